@@ -1,5 +1,7 @@
 #include <os/Files.h>
 
+#include <os/FileDescriptor.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,10 +10,6 @@
 
 namespace os {
 namespace {
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
 
 std::error_code writeAndFlush(int file, std::string_view contents) {
     while (!contents.empty()) {
@@ -26,11 +24,9 @@ std::error_code writeAndFlush(int file, std::string_view contents) {
 
 /// Makes a rename last. The new file is in place already, so a failure here is not worth reporting.
 void flushFolder(const std::filesystem::path& folder) {
-    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0) {
-        ::fsync(handle);
-        ::close(handle);
-    }
+    const FileDescriptor handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.isOpen())
+        ::fsync(handle.get());
 }
 
 } // namespace
