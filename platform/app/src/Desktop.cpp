@@ -1,0 +1,49 @@
+#include "Desktop.h"
+
+#include <osgViewer/api/X11/GraphicsWindowX11>
+
+#include <stdexcept>
+
+namespace korvex::desktop {
+
+namespace {
+
+osgViewer::GraphicsWindowX11& native(osgViewer::GraphicsWindow& window) {
+    return dynamic_cast<osgViewer::GraphicsWindowX11&>(window);
+}
+
+} // namespace
+
+void requireDisplay() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        throw std::runtime_error(std::string("cannot open the display \"") + XDisplayName(nullptr) + '"');
+    XCloseDisplay(display);
+}
+
+bool hasFocus(osgViewer::GraphicsWindow& window) {
+    ::Window focused = None;
+    int revert = 0;
+    XGetInputFocus(native(window).getEventDisplay(), &focused, &revert);
+    return focused == native(window).getWindow() || focused == PointerRoot;
+}
+
+std::optional<osg::Vec2i> pointerPosition(osgViewer::GraphicsWindow& window) {
+    ::Window root = None;
+    ::Window child = None;
+    osg::Vec2i onScreen;
+    osg::Vec2i position;
+    unsigned buttons = 0;
+    if (!XQueryPointer(native(window).getEventDisplay(), native(window).getWindow(), &root, &child, &onScreen.x(),
+                       &onScreen.y(), &position.x(), &position.y(), &buttons))
+        return std::nullopt;
+    return position;
+}
+
+void movePointerBy(osgViewer::GraphicsWindow& window, const osg::Vec2i& offset) {
+    Display* display = native(window).getEventDisplay();
+    XWarpPointer(display, None, None, 0, 0, 0, 0, offset.x(), offset.y());
+    XSync(display, False);
+}
+
+} // namespace korvex::desktop

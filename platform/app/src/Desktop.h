@@ -1,0 +1,25 @@
+#pragma once
+
+#include <osg/Vec2i>
+
+#include <optional>
+
+namespace osgViewer {
+class GraphicsWindow;
+}
+
+/// What the window needs of X11 beyond OpenSceneGraph's own layer. Pixels count from the window's top left corner.
+namespace korvex::desktop {
+
+/// Throws std::runtime_error, naming the display, when no X server answers.
+void requireDisplay();
+
+/// Whether key presses go to the window. Without a window manager the keyboard follows the pointer; the window then
+/// counts as focused wherever the pointer is, since a quick move can carry it outside for a moment.
+bool hasFocus(osgViewer::GraphicsWindow& window);
+
+/// Nothing while the pointer is on another screen.
+std::optional<osg::Vec2i> pointerPosition(osgViewer::GraphicsWindow& window);
+void movePointerBy(osgViewer::GraphicsWindow& window, const osg::Vec2i& offset);
+
+} // namespace korvex::desktop

@@ -1,0 +1,158 @@
+#include "WindowInput.h"
+
+#include "Desktop.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace korvex {
+
+namespace {
+
+constexpr double doubleClickSeconds = 0.4;
+
+/// A driver spends its first few motion events on centring the pointer. It gets empty ones, so no real motion is lost.
+constexpr int settlingEvents = 4;
+
+osg::Vec2i pixelOf(const osgGA::GUIEventAdapter& event) {
+    return {static_cast<int>(std::lround(event.getX())), static_cast<int>(std::lround(event.getY()))};
+}
+
+} // namespace
+
+void WindowInput::poll() {
+    window.checkEvents();
+    osgGA::EventQueue::Events events;
+    window.getEventQueue()->takeEvents(events);
+
+    followFocus();
+    for (const auto& event : events)
+        if (const Event* windowEvent = event->asGUIEventAdapter())
+            handle(*windowEvent);
+
+    const std::optional<osg::Vec2i> pointer = captured ? desktop::pointerPosition(window) : std::nullopt;
+    if (!pointer)
+        return;
+    moveTo(*pointer);
+    if (*pointer != centre())
+        desktop::movePointerBy(window, centre() - *pointer);
+    reported = centre();
+}
+
+void WindowInput::followFocus() {
+    const bool wasFocused = std::exchange(focused, desktop::hasFocus(window));
+    // Drivers listen only in the foreground, so it lasts one frame longer, in which they hear the releases.
+    foreground = focused || wasFocused;
+    if (wasFocused && !focused)
+        releaseEverything();
+    if (focused && !captured)
+        capturePointer();
+}
+
+void WindowInput::capturePointer() {
+    // Not while the pointer is on the title bar or a border: the window could never be moved or resized.
+    const std::optional<osg::Vec2i> pointer = desktop::pointerPosition(window);
+    const osg::GraphicsContext::Traits& size = *window.getTraits();
+    if (!pointer || pointer->x() < 0 || pointer->y() < 0 || pointer->x() >= size.width || pointer->y() >= size.height)
+        return;
+    captured = true;
+    reported = *pointer;
+    window.useCursor(false);
+    for (int count = 0; count < settlingEvents; ++count)
+        send(*makeEvent(Event::MOVE));
+}
+
+void WindowInput::releaseEverything() {
+    while (!heldKeys.empty())
+        releaseKey(heldKeys.begin()->first);
+    for (const int button : std::exchange(heldButtons, {}))
+        sendButton(Event::RELEASE, button);
+    captured = false;
+    window.useCursor(true);
+}
+
+void WindowInput::handle(const Event& event) {
+    const Event::EventType type = event.getEventType();
+    if (type == Event::CLOSE_WINDOW) {
+        world.stop(EXIT_SUCCESS);
+    } else if (type == Event::KEYDOWN && focused) {
+        pressKey(event);
+    } else if (type == Event::KEYUP) {
+        releaseKey(event.getUnmodifiedKey());
+    } else if (type == Event::PUSH && captured) {
+        pressButton(event);
+    } else if (type == Event::RELEASE && heldButtons.erase(event.getButton())) {
+        moveTo(pixelOf(event));
+        sendButton(type, event.getButton());
+    } else if (type == Event::SCROLL && captured) {
+        const osg::ref_ptr<Event> scroll = makeEvent(type);
+        scroll->setScrollingMotion(event.getScrollingMotion());
+        send(*scroll);
+    }
+}
+
+void WindowInput::pressKey(const Event& event) {
+    const bool control = event.getModKeyMask() & Event::MODKEY_CTRL;
+    if (control && event.getUnmodifiedKey() == Event::KEY_Q) {
+        world.stop(EXIT_SUCCESS);
+        return;
+    }
+    // With Ctrl held, X11 turns letters and the space bar into control characters.
+    const int key = control && event.getKey() < ' ' ? event.getUnmodifiedKey() : event.getKey();
+    if (heldKeys.emplace(event.getUnmodifiedKey(), key).second)
+        sendKey(Event::KEYDOWN, key);
+}
+
+void WindowInput::releaseKey(int unmodifiedKey) {
+    if (const auto held = heldKeys.extract(unmodifiedKey))
+        sendKey(Event::KEYUP, held.mapped());
+}
+
+void WindowInput::pressButton(const Event& event) {
+    const int button = event.getButton();
+    moveTo(pixelOf(event));
+    heldButtons.insert(button);
+    sendButton(Event::PUSH, button);
+
+    const bool second = button == lastButton && event.getTime() - lastPressTime < doubleClickSeconds;
+    if (second)
+        sendButton(Event::DOUBLECLICK, button);
+    lastButton = second ? 0 : button;
+    lastPressTime = event.getTime();
+}
+
+void WindowInput::moveTo(const osg::Vec2i& pixel) {
+    if (pixel != reported)
+        send(*makeEvent(heldButtons.empty() ? Event::MOVE : Event::DRAG, pixel - std::exchange(reported, pixel)));
+}
+
+osg::Vec2i WindowInput::centre() const {
+    return {window.getTraits()->width / 2, window.getTraits()->height / 2};
+}
+
+osg::ref_ptr<WindowInput::Event> WindowInput::makeEvent(Event::EventType type, const osg::Vec2i& motion) const {
+    osg::ref_ptr<Event> event = new Event;
+    event->setEventType(type);
+    // A range about 0, so that no motion is exactly 0 in normalised coordinates, whatever the window's size.
+    const float halfWidth = static_cast<float>(window.getTraits()->width) / 2;
+    const float halfHeight = static_cast<float>(window.getTraits()->height) / 2;
+    event->setInputRange(-halfWidth, -halfHeight, halfWidth, halfHeight);
+    event->setMouseYOrientation(Event::Y_INCREASING_UPWARDS);
+    event->setX(static_cast<float>(motion.x()));
+    event->setY(static_cast<float>(-motion.y()));
+    return event;
+}
+
+void WindowInput::sendKey(Event::EventType type, int key) {
+    const osg::ref_ptr<Event> event = makeEvent(type);
+    event->setKey(key);
+    send(*event);
+}
+
+void WindowInput::sendButton(Event::EventType type, int button) {
+    const osg::ref_ptr<Event> event = makeEvent(type);
+    event->setButton(button);
+    send(*event);
+}
+
+} // namespace korvex
