@@ -2,6 +2,9 @@
 
 #include "KeyboardMouse.h"
 #include "fdtDataGlove.h"
+#include "network/OptiTrack.h"
+#include "network/VRPN3DMouse.h"
+#include "wiimote/Wiimote.h"
 
 #include <korvex/Logger.h>
 
@@ -24,14 +27,19 @@ korvex::Device* create() {
 }
 
 constexpr Entry entries[] = {
-    {"A3DBird", nullptr},       {"fdtDataGlove", create<fdtDataGlove>},
-    {"fsPinchGlove", nullptr},  {"KeyboardMouse", create<KeyboardMouse>},
-    {"LHeadTracker", nullptr},  {"L3DMouse", nullptr},
-    {"MicroScribe3D", nullptr}, {"NestOfBirds", nullptr},
+    {"A3DBird", nullptr},
+    {"fdtDataGlove", create<fdtDataGlove>},
+    {"fsPinchGlove", nullptr},
+    {"KeyboardMouse", create<KeyboardMouse>},
+    {"LHeadTracker", nullptr},
+    {"L3DMouse", nullptr},
+    {"MicroScribe3D", nullptr},
+    {"NestOfBirds", nullptr},
     {"Ultratrak", nullptr},
 
-    {"OptiTrack", nullptr},     {"VRPN3DMouse", nullptr},
-    {"Wiimote", nullptr},
+    {"OptiTrack", create<OptiTrack>},
+    {"VRPN3DMouse", create<VRPN3DMouse>},
+    {"Wiimote", create<Wiimote>},
 };
 
 constexpr auto deviceNameList = [] {
