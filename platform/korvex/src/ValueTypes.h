@@ -10,5 +10,6 @@
     DO(std::string)                                                                                                    \
     DO(osg::Vec2f)                                                                                                     \
     DO(osg::Vec3f)                                                                                                     \
+    DO(osg::Vec3d)                                                                                                     \
     DO(osg::Vec4f)                                                                                                     \
     DO(osg::Quat)

@@ -2,6 +2,7 @@
 
 #include <osg/Quat>
 #include <osg/Vec2f>
+#include <osg/Vec3d>
 #include <osg/Vec3f>
 #include <osg/Vec4f>
 
@@ -12,7 +13,7 @@
 /// The text form of values in files, scene definitions and replay scripts. Numbers take the shortest form that reads
 /// back exactly, whatever the locale, and are parted by a blank; a quaternion is x y z w.
 ///
-/// The value types are bool, int, unsigned long, float, double, std::string, Vec2f, Vec3f, Vec4f and Quat.
+/// The value types are bool, int, unsigned long, float, double, std::string, Vec2f, Vec3f, Vec3d, Vec4f and Quat.
 namespace korvex {
 
 template <class Value>
