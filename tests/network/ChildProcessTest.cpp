@@ -1,28 +1,25 @@
-#include "ScriptedServer.h"
+#include "Process.h"
+#include "Sandbox.h"
 
 #include <os/ChildProcess.h>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-
-#include <unistd.h>
 
 namespace {
 
 TEST(ChildProcess, EndsAndReapsEvenAProgramThatWillNotListen) {
-    const std::string note = testing::TempDir() + "child of " + std::to_string(::getpid()) + "; $HOME";
+    const test::Sandbox sandbox;
+    const std::string note = "no shell; $HOME";
     std::optional<os::ChildProcess> child;
-    child.emplace(std::vector<std::string>{"/bin/sh", "-c", "trap '' TERM; echo $$ >\"$0\"; exec sleep 600", note});
-    std::string id;
-    testsupport::runUntil([&] { std::ifstream(note) >> id; }, [&] { return !id.empty(); });
-    std::filesystem::remove(note);
+    child.emplace(std::vector<std::string>{"/bin/sh", "-c", "trap '' TERM; printf $$ >\"$0\"; exec sleep 600", note});
+    ASSERT_TRUE(test::eventually([&] { return !test::readFile(note).empty(); }));
+    const std::string process = "/proc/" + test::readFile(note);
 
-    EXPECT_TRUE(std::filesystem::exists("/proc/" + id));
+    EXPECT_TRUE(std::filesystem::exists(process));
     child.reset();
-    EXPECT_FALSE(std::filesystem::exists("/proc/" + id));
+    EXPECT_FALSE(std::filesystem::exists(process));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-using namespace testsupport;
+using namespace test;
 using testing::ElementsAre;
 
 namespace {

@@ -29,7 +29,7 @@ struct Wiiuse : testing::Test {
         return events;
     }
 
-    testsupport::FakeRemotes paired{1};
+    test::FakeRemotes paired{1};
     xwii_iface& remote = paired[0];
     wiimote_t** records = wiiuse_init(1);
     wiimote_t& record = *records[0];

@@ -11,15 +11,15 @@ std::vector<xwii_iface> paired;
 
 } // namespace
 
-testsupport::FakeRemotes::FakeRemotes(std::size_t count) {
+test::FakeRemotes::FakeRemotes(std::size_t count) {
     paired.resize(count);
 }
 
-testsupport::FakeRemotes::~FakeRemotes() {
+test::FakeRemotes::~FakeRemotes() {
     paired.clear();
 }
 
-xwii_iface& testsupport::FakeRemotes::operator[](std::size_t index) {
+xwii_iface& test::FakeRemotes::operator[](std::size_t index) {
     return paired.at(index);
 }
 
@@ -109,7 +109,7 @@ int xwii_iface_set_led(xwii_iface* device, unsigned led, bool on) {
 }
 
 int xwii_iface_get_battery(xwii_iface*, uint8_t* percent) {
-    *percent = testsupport::FakeRemotes::batteryPercent;
+    *percent = test::FakeRemotes::batteryPercent;
     return 0;
 }
 

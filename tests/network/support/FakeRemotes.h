@@ -25,7 +25,7 @@ struct xwii_iface {
     unsigned opened = 0;
 };
 
-namespace testsupport {
+namespace test {
 
 /// The remotes that are paired with the machine while this object lives.
 class FakeRemotes {
@@ -38,4 +38,4 @@ public:
     xwii_iface& operator[](std::size_t index);
 };
 
-} // namespace testsupport
+} // namespace test

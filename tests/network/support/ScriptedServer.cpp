@@ -1,19 +1,17 @@
 #include "ScriptedServer.h"
 
+#include "Process.h"
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <bit>
-#include <thread>
 
-namespace testsupport {
+namespace test {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto patience = 240s;
 constexpr std::size_t cookieSize = 24;
 constexpr std::size_t headerSize = 24;
 constexpr std::size_t alignment = 8;
@@ -45,12 +43,8 @@ void switchOn(const os::FileDescriptor& socket, int level, int option) {
 } // namespace
 
 void runUntil(const std::function<void()>& step, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (step(); !done(); step()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("What the test waited for did not happen");
-        std::this_thread::sleep_for(1ms);
-    }
+    if (!eventually([&] { return step(), done(); }))
+        throw std::runtime_error("What the test waited for did not happen");
 }
 
 std::string wireInt(std::int32_t value) {
@@ -140,4 +134,4 @@ void ScriptedServer::send(std::string_view bytes) {
         throw std::system_error(os::lastError(), "The scripted server could not send");
 }
 
-} // namespace testsupport
+} // namespace test

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace testsupport {
+namespace test {
 
 /// Runs `step` until `done`. Throws std::runtime_error when that takes far longer than even a busy machine needs.
 void runUntil(const std::function<void()>& step, const std::function<bool()>& done);
@@ -63,4 +63,4 @@ private:
     std::uint16_t number = 0;
 };
 
-} // namespace testsupport
+} // namespace test
