@@ -16,6 +16,7 @@ const std::string startButtonText = "RIGHT BUTTON or BUTTON A\n";
 constexpr korvex::ObjectID firstDamagedID = 100;
 constexpr float wallScale = 1.3f;
 constexpr float textDepth = -8;
+constexpr float lineGap = 0.2f; ///< In heights of a line.
 /// Texels to a glyph: enough to stay sharp in a full-screen window.
 constexpr unsigned fontResolution = 64;
 
@@ -34,6 +35,7 @@ osg::ref_ptr<osgText::Text> makeText(osgText::Font* font, const TextStyle& style
     text->setFont(font);
     text->setFontResolution(fontResolution, fontResolution);
     text->setCharacterSize(style.size);
+    text->setLineSpacing(lineGap);
     text->setPosition({0, style.y, textDepth});
     text->setAlignment(style.alignment);
     text->setColor(style.colour);

@@ -14,9 +14,8 @@ constexpr float boardRadius = 1.4f;
 /// From the hinge, which is the target's origin, to the middle of its board.
 constexpr float boardHeight = 1.95f;
 
-// The booth's measures are in world units, with z = 0 where the targets stand. Their tracks are centred on `middle`.
-constexpr float middle = -0.45f;
-constexpr float halfOpening = 9.6f;
+// The booth's measures are in world units, with z = 0 where the targets stand.
+constexpr float halfOpening = 10.2f;
 /// Far enough back for a target to fall flat.
 constexpr float backWall = -3.8f;
 /// Far enough out to fill a wide window.
@@ -73,20 +72,22 @@ float scatter(int index, float step) {
 /// Dark, so that the white prompts can be read in front of it.
 Shape nightSky() {
     Shape sky = box({-farEdge, -farEdge, backWall - 0.2f}, {farEdge, farEdge, backWall}).painted(night);
-    for (int i = 1; i <= 70; ++i) {
+    for (int i = 1; i <= 44; ++i) {
         const float size = 0.07f + 0.13f * scatter(i, 0.414f);
-        sky += slab(star(4, size, size / 3), 0, 0.02f)
+        sky += plate(star(4, size, size / 3))
                    .painted(rgb(0x7890C8))
-                   .moved(24 * scatter(i, 0.7549f) - 12, 13 * scatter(i, 0.5698f) - 5, backWall);
+                   .moved(24 * scatter(i, 0.7549f) - 12, 6 * scatter(i, 0.5698f) + 2.5f, backWall + 0.02f);
     }
-    return sky;
+    const Shape disc = plate(arc(0.7f, 0, fullTurn));
+    const Shape moon = disc.painted(rgb(0xF2E2A8)) + disc.painted(night).moved(0.32f, 0.16f, 0.02f);
+    return sky + moon.moved(-7.9f, 5.9f, backWall + 0.04f);
 }
 
 /// A row of overlapping half discs, standing on y = 0 and facing the player.
 Shape scallops(float radius, float spacing) {
     Shape row;
     for (int i = 0; i * spacing < halfOpening + 3; ++i)
-        row += slab(arc(radius, 0, 180), 0, 0.02f).moved((i + 0.5f) * spacing, 0, 0.04f * (i % 2));
+        row += plate(arc(radius, 0, 180)).moved((i + 0.5f) * spacing, 0);
     return row.paired();
 }
 
@@ -99,7 +100,7 @@ Shape shelf(float level) {
     const Shape plank = box({-reach, -0.42f, backWall}, {reach, -0.04f, 0.3f}).painted(walnut);
     Shape studs;
     for (float x = 0.6f; x < reach; x += 1.2f)
-        studs += slab(star(3, 0.06f, 0.06f), 0, 0.03f).moved(x, -0.23f, 0.3f);
+        studs += plate(star(3, 0.06f, 0.06f)).moved(x, -0.23f, 0.33f);
     return (hills + plank + studs.paired().painted(wood)).moved(0, level);
 }
 
@@ -124,7 +125,7 @@ Shape curtain() {
         const float edge =
             halfOpening - 1.7f * smoothStep(tieLevel, top + 3, y) - 0.4f * smoothStep(tieLevel, bottom, y);
         return osg::Vec3f(std::lerp(edge, farEdge, across), y,
-                          0.7f + polar(0.2f, column * fullTurn / columnsPerFold).y());
+                          0.7f + polar(0.3f, column * fullTurn / columnsPerFold).y());
     };
     return sheet(rows, folds * columnsPerFold, pointAt).painted(crimson);
 }
@@ -143,7 +144,7 @@ Shape awning() {
                const Shape cloth = sheet(1, 1, [&](int row, int column) {
                    return osg::Vec3f((column - 0.5f) * width, row * 12.f, -row * 3.f);
                });
-               return cloth + slab(arc(width / 2, 180, fullTurn), -0.02f, 0).scaled(1, 0.75f, 1);
+               return cloth + plate(arc(width / 2, 180, fullTurn)).scaled(1, 0.75f, 1);
            })
         .moved(0, 6.9f, 1.2f);
 }
@@ -169,10 +170,9 @@ Shape counter() {
 
 /// Nothing of it hides a target, and all of it is behind the crosshair.
 Shape booth() {
-    Shape stage = nightSky() + waves() + curtain().paired();
+    Shape whole = nightSky() + waves() + curtain().paired() + awning() + scoreboard() + counter();
     for (const float level : shelfLevels)
-        stage += shelf(level);
-    const Shape whole = stage.moved(middle, 0) + awning() + scoreboard() + counter();
+        whole += shelf(level);
     return whole.moved(1, 0).turned(90, xAxis).scaled(1 / 1.3f);
 }
 

@@ -183,13 +183,18 @@ Shape wire(const Outline& path, float radius) {
     return tube + ball(radius).moved(path.front()) + ball(radius).moved(path.back());
 }
 
-Shape slab(const Outline& outline, float back, float front) {
+Shape plate(const Outline& outline) {
     const int count = std::ssize(outline);
     const osg::Vec2f centre = std::accumulate(outline.begin(), outline.end(), osg::Vec2f()) / count;
-    // The rows: the back's centre, its rim, the front's rim, its centre.
-    return sheet(3, count, [&](int row, int column) {
-        return osg::Vec3f(row == 0 || row == 3 ? centre : outline[column % count], row < 2 ? back : front);
-    });
+    return sheet(1, count, [&](int row, int column) { return osg::Vec3f(row ? centre : outline[column % count], 0); });
+}
+
+Shape slab(const Outline& outline, float back, float front) {
+    const int count = std::ssize(outline);
+    const Shape face = plate(outline);
+    const Shape rim =
+        sheet(1, count, [&](int row, int column) { return osg::Vec3f(outline[column % count], row ? front : back); });
+    return face.moved(0, 0, front) + rim + face.scaled(1, 1, -1).moved(0, 0, back);
 }
 
 Shape box(const osg::Vec3f& low, const osg::Vec3f& high) {

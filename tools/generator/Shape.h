@@ -69,7 +69,9 @@ Shape rod(float bottom, float top, float bottomRadius, float topRadius);
 Shape ball(float radius);
 /// A tube with round ends along a path in the plane z = 0.
 Shape wire(const Outline& path, float radius);
-/// A counter-clockwise outline, all of it in sight of its centre, extruded along z.
+/// The face, toward +z, of a counter-clockwise outline that is all in sight of its centre.
+Shape plate(const Outline& outline);
+/// Such a face, extruded along z.
 Shape slab(const Outline& outline, float back, float front);
 Shape box(const osg::Vec3f& low, const osg::Vec3f& high);
 
