@@ -1,7 +1,13 @@
 // What the host sees of the device plug-in.
 
 #include "KeyboardMouse.h"
+#include "L3DMouse.h"
+#include "LHeadTracker.h"
+#include "MicroScribe3D.h"
+#include "NestOfBirds.h"
+#include "Ultratrak.h"
 #include "fdtDataGlove.h"
+#include "fsPinchGlove.h"
 #include "network/OptiTrack.h"
 #include "network/VRPN3DMouse.h"
 #include "wiimote/Wiimote.h"
@@ -29,14 +35,13 @@ korvex::Device* create() {
 constexpr Entry entries[] = {
     {"A3DBird", nullptr},
     {"fdtDataGlove", create<fdtDataGlove>},
-    {"fsPinchGlove", nullptr},
+    {"fsPinchGlove", create<fsPinchGlove>},
     {"KeyboardMouse", create<KeyboardMouse>},
-    {"LHeadTracker", nullptr},
-    {"L3DMouse", nullptr},
-    {"MicroScribe3D", nullptr},
-    {"NestOfBirds", nullptr},
-    {"Ultratrak", nullptr},
-
+    {"LHeadTracker", create<LHeadTracker>},
+    {"L3DMouse", create<L3DMouse>},
+    {"MicroScribe3D", create<MicroScribe3D>},
+    {"NestOfBirds", create<NestOfBirds>},
+    {"Ultratrak", create<Ultratrak>},
     {"OptiTrack", create<OptiTrack>},
     {"VRPN3DMouse", create<VRPN3DMouse>},
     {"Wiimote", create<Wiimote>},
