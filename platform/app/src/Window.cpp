@@ -4,6 +4,7 @@
 
 #include <app/Window.h>
 
+#include <osg/Texture2D>
 #include <osgDB/WriteFile>
 #include <osgViewer/Viewer>
 
@@ -38,7 +39,12 @@ struct ReadPixels : osg::Camera::DrawCallback {
 
     void operator()(osg::RenderInfo& info) const override {
         const osg::GraphicsContext::Traits& size = *info.getState()->getGraphicsContext()->getTraits();
-        image->readPixels(0, 0, size.width, size.height, GL_RGB, GL_UNSIGNED_BYTE);
+        // By way of a texture: read directly, Mesa's software renderer gives one sample of each pixel, not their mean.
+        const osg::ref_ptr<osg::Texture2D> copy = new osg::Texture2D;
+        copy->setInternalFormat(GL_RGB);
+        copy->setFilter(osg::Texture::MIN_FILTER, osg::Texture::NEAREST);
+        copy->copyTexImage2D(*info.getState(), 0, 0, size.width, size.height);
+        image->readImageFromCurrentTexture(info.getContextID(), false);
     }
 };
 
