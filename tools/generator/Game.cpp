@@ -144,7 +144,7 @@ Shape awning() {
                const Shape cloth = sheet(1, 1, [&](int row, int column) {
                    return osg::Vec3f((column - 0.5f) * width, row * 12.f, -row * 3.f);
                });
-               return cloth + plate(arc(width / 2, 180, fullTurn)).scaled(1, 0.75f, 1);
+               return cloth + plate(arc(width / 2, 180, fullTurn)).scaled(1, 0.75f, 1).moved(0, 0.01f, 0.01f);
            })
         .moved(0, 6.9f, 1.2f);
 }
