@@ -50,14 +50,17 @@ void Logger::removeListener(const void* owner) {
     listeners.erase(owner);
 }
 
-void Logger::write(Level level, const char* format, std::va_list arguments) {
+void Logger::print(Level level, const std::string& line) {
     const std::scoped_lock guard(lock);
-    if (!(mask & level))
-        return;
-    const std::string line = formatted(format, arguments);
     (level <= Warning ? std::cerr : std::cout) << line + '\n' << std::flush;
     for (const auto& [owner, listener] : listeners)
         listener(level, line);
+}
+
+void Logger::write(Level level, const char* format, std::va_list arguments) {
+    const std::scoped_lock guard(lock);
+    if (mask & level)
+        print(level, formatted(format, arguments));
 }
 
 } // namespace korvex

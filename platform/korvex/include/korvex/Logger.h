@@ -23,8 +23,10 @@ public:
     [[gnu::format(printf, 2, 3)]] void debugLog(const char* format, ...);
 
     void setAllowedOutput(unsigned allowed);
+    /// Writes a line whatever the mask: for the outcome of something that the user has asked for.
+    void print(Level level, const std::string& line);
 
-    /// Hears each line that the mask lets through, on the thread that logs it and under the logger's lock.
+    /// Hears each line that is written, on the thread that logs it and under the logger's lock.
     using Listener = std::function<void(Level, const std::string&)>;
     /// `owner` only names the listener, and must remove it before it goes.
     void addListener(const void* owner, Listener listener);

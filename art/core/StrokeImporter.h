@@ -1,0 +1,17 @@
+#pragma once
+
+#include <korvex/Xml.h>
+
+namespace APQUENVARA {
+
+/// The side of the painting controller that the environment hands a recorded painting to.
+class StrokeImporter {
+public:
+    /// `recording` is the root element of the file.
+    virtual void importStrokes(const korvex::DOMNode* recording) = 0;
+
+protected:
+    ~StrokeImporter() = default;
+};
+
+} // namespace APQUENVARA

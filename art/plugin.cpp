@@ -1,0 +1,63 @@
+#include "core/QVEnvironment.h"
+#include "tools/ToolEraser.h"
+#include "tools/ToolTongs.h"
+
+#include <map>
+
+namespace APQUENVARA {
+
+namespace {
+
+template <class Kind>
+korvex::Ability* make() {
+    return new Kind;
+}
+
+const std::map<std::string_view, korvex::Ability* (*)()> factories{
+    {"QVEnvironment", make<QVEnvironment>},
+    {"ToolEraser", make<ToolEraser>},
+    {"ToolTongs", make<ToolTongs>},
+};
+
+} // namespace
+
+extern "C" {
+
+/// Ends with a null pointer. The polyhedra controller can be created although it is not listed.
+const char* const* getAbilityList() {
+    static const char* const names[] = {"QVEnvironment",
+                                        "Ctrl_FreeHandPainting",
+                                        "Ctrl_MotionVisualization",
+                                        "Ctrl_Attractor",
+                                        "Ctrl_PerlinLines",
+                                        "Ctrl_StringSculptures",
+                                        "ToolBrush",
+                                        "ToolEraser",
+                                        "ToolHook",
+                                        "ToolMagicWand",
+                                        "ToolMagnet",
+                                        "ToolRotation",
+                                        "ToolSelector",
+                                        "ToolSlice",
+                                        "ToolTongs",
+                                        "ToolPSBrush",
+                                        "ToolPSSelector",
+                                        "ToolKnife",
+                                        nullptr};
+    return names;
+}
+
+korvex::Ability* getAbilityInstance(const char* name) {
+    const auto factory = factories.find(name);
+    if (factory == factories.end())
+        return nullptr;
+    korvex::Ability* ability = factory->second();
+    ability->setPluginName(pluginName);
+    return ability;
+}
+
+void initializeAttributesDescription() {}
+
+} // extern "C"
+
+} // namespace APQUENVARA
