@@ -12,7 +12,7 @@ namespace APGUI {
 namespace {
 
 constexpr const char* systemFont = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-constexpr std::array<float, 3> fontSizes{13.5f, 15.5f, 18};
+constexpr std::array<float, 3> fontSizes{14, 16, 19};
 // Latin, Greek, Cyrillic and punctuation, for file names.
 constexpr ImWchar glyphRanges[] = {0x20, 0x17F, 0x384, 0x3CE, 0x400, 0x45F, 0x2010, 0x2026, 0};
 constexpr std::string_view ellipsis = "...";
@@ -150,7 +150,7 @@ void Canvas::plate(const Box& box, ImU32 colour, float rounding) {
 
 void Canvas::card(const Box& box, ImU32 colour, float rounding) {
     // The shadow is a few rings rather than filled shapes, which a software renderer would pay for by the pixel.
-    for (const float reach : {2.f, 4.f, 7.f}) {
+    for (const float reach : {2.f, 5.f, 9.f}) {
         const Box around = box.inset(-reach / 2, -reach / 2);
         list->AddRect(im(around.at(0, 0)), im(around.at(1, 1)), faded(theme::shadow), rounding + reach / 2, 0, reach);
     }

@@ -44,7 +44,7 @@ bool ColourPicker::draw(Canvas& canvas, Box box, std::string_view name) {
     Box strip = box.cutBottom(stripHeight);
     box.cutBottom(space);
     const Box sample = strip.cutLeft(sampleWidth);
-    strip.cutLeft(space);
+    const Box track = strip.inset(space, 6);
     canvas.mark(name, box);
 
     const osg::Vec4f before = colour();
@@ -54,11 +54,11 @@ bool ColourPicker::draw(Canvas& canvas, Box box, std::string_view name) {
         lightness = 1 - at.y();
     }
     if (canvas.touch(&saturation, strip).held)
-        saturation = strip.fractionOf(canvas.pointer()).x();
+        saturation = track.fractionOf(canvas.pointer()).x();
 
     canvas.fill(sample, packColour(colour()));
     canvas.frame(sample, theme::track);
-    drawSaturation(canvas, strip.inset(0, 6));
+    drawSaturation(canvas, track);
     drawField(canvas, box);
     return colour() != before;
 }
