@@ -33,22 +33,23 @@ osg::ref_ptr<osg::Group> makeOverlay(osg::Node* artArea) {
 } // namespace
 
 void QVEnvironment::resetQVArea() {
-    autoRotation = false;
+    setAutoRotation(false);
     area = {};
     area.applyTo(*artArea);
     grabStart = sensor1;
     for (Selection& selection : selections)
         dropSelection(selection);
-    if (iconObjectId != 0)
-        resetIcon();
 }
 
-void QVEnvironment::resetIcon() const {
+void QVEnvironment::setAutoRotation(bool on) {
+    autoRotation = on;
+    if (iconObjectId == 0)
+        return;
     const korvex::EnvironmentObject* object = korvex::world().getScenePtr()->getEnvironmentObject(iconObjectId);
     if (!object)
         printError("QVEnvironment::resetQVArea", "Icon EO not found!");
     else if (auto* icon = dynamic_cast<APGUI::Icon*>(object->getAbility("GUI", "Icon")))
-        icon->setState(APGUI::Icon::atRest);
+        icon->setState(on ? APGUI::Icon::running : APGUI::Icon::atRest);
     else
         printError("QVEnvironment::resetQVArea", "Icon ability not found!");
 }

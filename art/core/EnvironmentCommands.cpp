@@ -69,7 +69,7 @@ bool QVEnvironment::runPlainCommand(const std::string& id) {
     else if (id == "SwitchModeTrigger")
         switchMode();
     else if (id == "AutorotationTrigger")
-        autoRotation = !autoRotation;
+        setAutoRotation(!autoRotation);
     else if (id == "SwitchRenderingMethod")
         switchRenderingMethod();
     else if (id == "Scene_Quickload")

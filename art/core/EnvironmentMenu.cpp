@@ -49,6 +49,8 @@ void QVEnvironment::createMenuAbilities() {
 }
 
 std::string QVEnvironment::createMenuStructure() {
+    // The hand may have moved since the last frame.
+    updateSelections();
     const osg::ref_ptr<korvexUtils::MenuRoot> root = makeMenuRoot();
     if (PoA* object = getMenuObject()) {
         openMenu = OpenMenu::Object;

@@ -76,7 +76,7 @@ void QVEnvironment::createInputPins() {
     pins.onButton("ScaleQVAreaIncrease", [this](bool pressed) { setScaleDirection(pressed ? 1 : 0); });
     pins.onButton("ScaleQVAreaDecrease", [this](bool pressed) { setScaleDirection(pressed ? -1 : 0); });
 
-    pins.onTrue("Autorotation", [this] { autoRotation = !autoRotation; });
+    pins.onTrue("Autorotation", [this] { setAutoRotation(!autoRotation); });
     pins.onValue<int>("ChangeAutoRotationSpeed", [this](int step) {
         if (step == 1 || step == -1)
             autoRotationSpeed += step * autoRotationSpeedStep;

@@ -82,7 +82,8 @@ private:
 
     // Art area
     void resetQVArea();
-    void resetIcon() const;
+    /// Keeps the panel's switch in step.
+    void setAutoRotation(bool on);
     void setGrabbing(bool on);
     void followSensor1();
     void setScaleDirection(int direction);

@@ -50,10 +50,14 @@ void KMTracker::onMessageMouseScroll(const korvex::MessageString& direction) {
 
 void KMTracker::onMessageKey(const korvex::MessageString& key) {
     const bool down = !key.value.ends_with(".rel");
-    if (key.value.starts_with("LeftControl"))
+    if (key.value.starts_with("LeftControl")) {
         leftControl = down;
-    else if (key.value.starts_with("RightControl"))
+    } else if (key.value.starts_with("RightControl")) {
         rightControl = down;
+    } else if (key.value == "Home") {
+        orientation = {};
+        sendOrientations();
+    }
 }
 
 void KMTracker::sendPositions() {

@@ -7,8 +7,8 @@ namespace navigation {
 
 /// The ability "navigation::KMTracker": two hands made of one mouse. Both lie on one line of sight, the left a little
 /// farther away. The mouse moves them across the view, or turns them while Ctrl is held; the wheel moves them along
-/// that line. It sends the start pose when it is initialised, and afterwards only on input, so that it leaves the
-/// sensors to a tracker in the same scene.
+/// that line; Home turns them upright again. It sends the start pose when it is initialised, and afterwards only on
+/// input, so that it leaves the sensors to a tracker in the same scene.
 class KMTracker : public korvex::Ability {
 public:
     KMTracker() : Ability("KMTracker") {}

@@ -115,6 +115,9 @@ TEST_F(Hands, MouseTurnsThemOnlyWhileControlIsHeld) {
     mouse(0.2F, 0);
     EXPECT_EQ(pose(1).orientation, turned);
     EXPECT_LT(offScreenBy(0, {768, 400}), 0.1);
+
+    host.send(tracker + "Key", MessageString{"Home"});
+    EXPECT_EQ(pose(1).orientation, osg::Quat());
 }
 
 } // namespace
