@@ -1,0 +1,63 @@
+#include "Desktop.h"
+
+#include <korvexUtils/HighlightCallback.h>
+
+#include <osg/ShapeDrawable>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// A red ball in the middle of a black view.
+struct HostWindow : testing::Test {
+    HostWindow() {
+        host.loadSceneText("<Scene><View><Position>0 0 10</Position><Background>0 0 0 1</Background></View></Scene>");
+        ball->setColor({1, 0, 0, 1});
+        host.world.getScenePtr()->getRoot()->addChild(ball);
+    }
+
+    static bool isLit(const osg::Vec4f& colour) { return colour.r() > 0.02F; }
+
+    test::VirtualDisplay display;
+    test::TestHost host;
+    osg::ref_ptr<osg::ShapeDrawable> ball = new osg::ShapeDrawable(new osg::Sphere({}, 2));
+};
+
+} // namespace
+
+TEST_F(HostWindow, ShapesAreLitAndHaveSmoothEdges) {
+    test::User user(host);
+    const osg::ref_ptr<osg::Image> lit = user.look("ball");
+    EXPECT_GT(test::shareOf(*lit, [](auto& colour) { return colour.r() > 0.9F; }), 0.01);
+    EXPECT_GT(test::shareOf(*lit, [](auto& colour) { return colour.r() > 0.2F && colour.r() < 0.6F; }), 0.01);
+
+    // Unlit, a pixel between black and red can only be one that the edge runs through.
+    ball->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+    EXPECT_GT(
+        test::shareOf(*user.look("flat-ball"), [](auto& colour) { return colour.r() > 0.2F && colour.r() < 0.8F; }),
+        0.0003);
+}
+
+TEST_F(HostWindow, ResizingShowsMoreWithoutStretching) {
+    test::User user(host);
+    const double before = test::shareOf(*user.look("wide"), isLit) * 1280 / 800;
+    user.xdotool("search --name korvex windowsize --sync 600 600");
+    const osg::ref_ptr<osg::Image> square = user.look("square");
+    EXPECT_EQ(host.world.getActualAvatarView().width, 600);
+    EXPECT_EQ(square->t(), 600);
+    EXPECT_NEAR(test::shareOf(*square, isLit), before, 0.005);
+}
+
+TEST_F(HostWindow, AHighlightTintsItsNodeAndLeavesNoTrace) {
+    const osg::ref_ptr<korvexUtils::HighlightCallback> highlight = new korvexUtils::HighlightCallback(1.0);
+    ball->setUpdateCallback(highlight);
+    test::User user(host);
+    const osg::ref_ptr<osg::Image> plain = user.look("plain");
+
+    highlight->setHighlighting(true);
+    host.frames();
+    EXPECT_NEAR(test::shareChanged(*plain, *user.look("highlighted")), test::shareOf(*plain, isLit), 0.005);
+    highlight->setHighlighting(false);
+    host.frames();
+    EXPECT_EQ(test::shareChanged(*plain, *user.look("plain-again")), 0);
+}
