@@ -116,9 +116,10 @@ void KeyboardMouse::dispatch(const Event& event, osgGA::GUIActionAdapter& action
     };
     switch (event.getEventType()) {
     case Event::KEYDOWN:
-        return keyDown(event);
+        return keyDown(event.getKey());
     case Event::KEYUP:
-        return keyUp(event);
+        releaseStamps[event.getKey()] = korvex::Timer::instance()->tick();
+        return;
     case Event::PUSH:
         return sendButton(mouseButtonPin, "");
     case Event::RELEASE:
@@ -138,20 +139,11 @@ void KeyboardMouse::dispatch(const Event& event, osgGA::GUIActionAdapter& action
     }
 }
 
-void KeyboardMouse::keyDown(const Event& event) {
-    const int key = event.getKey();
-    if (event.getUnmodifiedKey() != 0)
-        pressedAs[event.getUnmodifiedKey()] = key;
+void KeyboardMouse::keyDown(int key) {
     if (const auto pending = releaseStamps.find(key); pending != releaseStamps.end())
         pending->second.reset();
     else
         keyPress(key);
-}
-
-void KeyboardMouse::keyUp(const Event& event) {
-    // When Shift is let go first, the key that went down as "+" comes up as "=".
-    const auto pressed = pressedAs.extract(event.getUnmodifiedKey());
-    releaseStamps[pressed ? pressed.mapped() : event.getKey()] = korvex::Timer::instance()->tick();
 }
 
 void KeyboardMouse::keyPress(int key) {

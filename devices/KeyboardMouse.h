@@ -36,8 +36,7 @@ public:
 
 private:
     void dispatch(const osgGA::GUIEventAdapter& event, osgGA::GUIActionAdapter& actions);
-    void keyDown(const osgGA::GUIEventAdapter& event);
-    void keyUp(const osgGA::GUIEventAdapter& event);
+    void keyDown(int key);
     void mouseMotion(const osgGA::GUIEventAdapter& event, osgGA::GUIActionAdapter& actions);
 
     korvex::OutputPin<korvex::MessageString> keyPin{*this, "Key"};
@@ -49,8 +48,6 @@ private:
     std::set<int> keysDown;
     /// When each key came up whose release is not yet sent; nothing where it went down again meanwhile.
     std::map<int, std::optional<korvex::Tick>> releaseStamps;
-    /// The symbol that each key on the keyboard had when it went down, by its symbol without modifiers.
-    std::map<int, int> pressedAs;
     bool windowInactive = false;
     int warpCount = 0;
 };

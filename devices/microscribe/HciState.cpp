@@ -22,10 +22,8 @@ constexpr std::size_t longestExtConfigBlock = 12;
 /// More than the line carries between two frames, so that a flood cannot hold a frame.
 constexpr int mostBytesPerCheck = 512;
 
-} // namespace
-
 /// A limit in real time, for the operations that wait.
-class HciState::Deadline {
+class Deadline {
 public:
     explicit Deadline(std::chrono::milliseconds timeout) : end(std::chrono::steady_clock::now() + timeout) {}
 
@@ -37,6 +35,8 @@ public:
 private:
     std::chrono::steady_clock::time_point end;
 };
+
+} // namespace
 
 HciResult HciState::printError(HciResult result) {
     std::printf("\n**HCI Error: %s\n", toString(result));
@@ -124,7 +124,7 @@ HciResult HciState::simpleCommand(HciCommand command) {
 HciResult HciState::readString(HciCommand command, std::chrono::milliseconds timeout) {
     const Deadline deadline(timeout);
     std::string text;
-    while (const auto byte = readByte(deadline)) {
+    while (const auto byte = port.readByte(deadline.left())) {
         if (*byte == 0) {
             strings[command] = std::move(text);
             return Success;
@@ -140,7 +140,7 @@ HciResult HciState::getBlock(HciCommand command, std::size_t capacity, std::vect
     if (const HciResult echo = simpleCommand(command); echo != Success)
         return echo;
     const Deadline deadline(stringTimeout);
-    const auto length = readByte(deadline);
+    const auto length = port.readByte(deadline.left());
     if (!length)
         return TimedOut;
     if (*length > capacity)
@@ -179,7 +179,7 @@ HciResult HciState::checkPacket() {
 
 HciResult HciState::waitForPacket() {
     Deadline deadline(packetTimeout);
-    while (const auto byte = readByte(deadline)) {
+    while (const auto byte = port.readByte(deadline.left())) {
         const bool wasInPacket = reader.isInPacket();
         if (const HciResult result = reader.take(*byte); result != NotYetComplete)
             return finishPacket(result);
@@ -195,10 +195,6 @@ HciResult HciState::finishPacket(HciResult result) {
     if (result != Success)
         reader.resynchronise();
     return handleError(result);
-}
-
-std::optional<std::uint8_t> HciState::readByte(const Deadline& deadline) {
-    return port.readByte(deadline.left());
 }
 
 void HciState::send(std::string_view bytes) {

@@ -51,13 +51,10 @@ public:
     HciResult handleError(HciResult result) const;
 
 private:
-    class Deadline;
-
     bool synchronise();
     HciResult simpleCommand(HciCommand command);
     HciResult readString(HciCommand command, std::chrono::milliseconds timeout);
     HciResult getBlock(HciCommand command, std::size_t capacity, std::vector<std::uint8_t>& block);
-    std::optional<std::uint8_t> readByte(const Deadline& deadline);
     void send(std::string_view bytes);
     void send(HciCommand command);
     void request(std::uint8_t byte);
