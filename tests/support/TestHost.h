@@ -7,6 +7,7 @@
 namespace test {
 
 /// The real host with the real plug-ins, in a sandbox and on a stepped clock. Also for benchmarks.
+/// For the art studio there is more in tests/studio/Studio.h (target testStudio).
 class TestHost : private Sandbox, public korvex::Replay {
 public:
     /// An empty world; prepare files, then load a scene.
