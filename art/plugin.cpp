@@ -1,5 +1,10 @@
 #include "core/QVEnvironment.h"
+#include "polyhedra/Ctrl_PolyhedraSculptures.h"
 #include "tools/ToolEraser.h"
+#include "tools/ToolKnife.h"
+#include "tools/ToolMagnet.h"
+#include "tools/ToolPSBrush.h"
+#include "tools/ToolPSSelector.h"
 #include "tools/ToolTongs.h"
 
 #include <map>
@@ -14,9 +19,10 @@ korvex::Ability* make() {
 }
 
 const std::map<std::string_view, korvex::Ability* (*)()> factories{
-    {"QVEnvironment", make<QVEnvironment>},
-    {"ToolEraser", make<ToolEraser>},
-    {"ToolTongs", make<ToolTongs>},
+    {"QVEnvironment", make<QVEnvironment>},   {"Ctrl_PolyhedraSculptures", make<Ctrl_PolyhedraSculptures>},
+    {"ToolEraser", make<ToolEraser>},         {"ToolKnife", make<ToolKnife>},
+    {"ToolMagnet", make<ToolMagnet>},         {"ToolPSBrush", make<ToolPSBrush>},
+    {"ToolPSSelector", make<ToolPSSelector>}, {"ToolTongs", make<ToolTongs>},
 };
 
 } // namespace

@@ -63,8 +63,11 @@ std::optional<korvex::MessageSensorTransformation> QVTool::requestHand(const std
     return hand;
 }
 
-korvex::ObjectID QVTool::requestSelectedId() {
-    return selectedObjectPin.request({sensorIndex}).value_or(korvex::MessageObjectID{}).getValue();
+korvex::ObjectID QVTool::requestSelectedId(const std::string& errorLine) {
+    const auto reply = selectedObjectPin.request({sensorIndex});
+    if (!reply && !errorLine.empty())
+        printErrorLine(errorLine);
+    return reply ? reply->getValue() : 0;
 }
 
 korvex::EnvironmentObject* QVTool::findObject(korvex::ObjectID id, const std::string& errorLine) {

@@ -50,8 +50,8 @@ protected:
 
     /// The hand's pose in world coordinates. Without a reply, prints `errorLine` and gives nothing.
     std::optional<korvex::MessageSensorTransformation> requestHand(const std::string& errorLine);
-    /// What the hand points at; 0 for nothing, and when nobody answers.
-    korvex::ObjectID requestSelectedId();
+    /// What the hand points at; 0 for nothing, and, after `errorLine` if there is one, when nobody answers.
+    korvex::ObjectID requestSelectedId(const std::string& errorLine = {});
     /// The scene's object with that id. Null for the id 0, and, after `errorLine`, for an id that names no object.
     static korvex::EnvironmentObject* findObject(korvex::ObjectID id, const std::string& errorLine);
     /// The art area's present pose; keep it to convert a whole action alike.
