@@ -1,5 +1,7 @@
 #include "core/QVEnvironment.h"
+#include "painting/Ctrl_MotionVisualization.h"
 #include "polyhedra/Ctrl_PolyhedraSculptures.h"
+#include "tools/ToolBrush.h"
 #include "tools/ToolEraser.h"
 #include "tools/ToolKnife.h"
 #include "tools/ToolMagnet.h"
@@ -19,10 +21,20 @@ korvex::Ability* make() {
 }
 
 const std::map<std::string_view, korvex::Ability* (*)()> factories{
-    {"QVEnvironment", make<QVEnvironment>},   {"Ctrl_PolyhedraSculptures", make<Ctrl_PolyhedraSculptures>},
-    {"ToolEraser", make<ToolEraser>},         {"ToolKnife", make<ToolKnife>},
-    {"ToolMagnet", make<ToolMagnet>},         {"ToolPSBrush", make<ToolPSBrush>},
-    {"ToolPSSelector", make<ToolPSSelector>}, {"ToolTongs", make<ToolTongs>},
+    {"QVEnvironment", make<QVEnvironment>},
+    {"Ctrl_PolyhedraSculptures", make<Ctrl_PolyhedraSculptures>},
+    {"ToolEraser", make<ToolEraser>},
+    {"ToolKnife", make<ToolKnife>},
+    {"ToolMagnet", make<ToolMagnet>},
+    {"ToolPSBrush", make<ToolPSBrush>},
+    {"ToolPSSelector", make<ToolPSSelector>},
+    {"ToolTongs", make<ToolTongs>},
+    {"Ctrl_FreeHandPainting", make<Ctrl_FreeHandPainting>},
+    {"Ctrl_MotionVisualization", make<Ctrl_MotionVisualization>},
+    {"QVEnvironment", make<QVEnvironment>},
+    {"ToolBrush", make<ToolBrush>},
+    {"ToolEraser", make<ToolEraser>},
+    {"ToolTongs", make<ToolTongs>},
 };
 
 } // namespace

@@ -17,6 +17,12 @@ public:
     virtual osg::ref_ptr<osg::DoubleArray> getTimeStamps() = 0;
     virtual osg::ref_ptr<loftmesh::Spline> getLeadingSpline() = 0;
 
+    /// Whether two positions are far enough from each other to be two samples.
+    static bool areApart(const osg::Vec3f& a, const osg::Vec3f& b) {
+        constexpr double leastSquaredDistance = 1e-6;
+        return (a - b).length2() > leastSquaredDistance;
+    }
+
 protected:
     ~Stroke() = default;
 };

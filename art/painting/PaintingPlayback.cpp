@@ -1,0 +1,108 @@
+#include "core/Diagnostics.h"
+#include "core/Menus.h"
+#include "core/QVEnvironment.h"
+#include "core/Utils.h"
+#include "painting/Ctrl_FreeHandPainting.h"
+
+#include <gui/Controller.h>
+
+#include <cstdio>
+
+namespace APQUENVARA {
+
+namespace {
+
+constexpr double pauseBetweenStrokes = 0.5;
+/// Strokes that were begun within this many seconds of each other are played back together.
+constexpr double sameMoment = 0.001;
+
+/// Minutes, seconds and hundredths.
+std::string clockText(double time) {
+    constexpr int secondsPerMinute = 60, hundredthsPerSecond = 100;
+    const double seconds = std::fmod(time, secondsPerMinute);
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%02d:%02d:%02d", truncated(time / secondsPerMinute), truncated(seconds),
+                  truncated(seconds * hundredthsPerSecond) % hundredthsPerSecond);
+    return text.data();
+}
+
+} // namespace
+
+void Ctrl_FreeHandPainting::findPlaybackItems() {
+    if (const APGUI::GUI_Controller* gui = Utils::findGUIController()) {
+        playbackSlider = dynamic_cast<APGUI::Slider*>(gui->getItembyName("PlaybackSlider"));
+        playPauseIcon = dynamic_cast<APGUI::Icon*>(gui->getItembyName("PlaybackPlayPauseIcon"));
+    }
+}
+
+double Ctrl_FreeHandPainting::getTotalTime() const {
+    double latestEnd = 0;
+    for (const BrushStroke& stroke : strokes())
+        latestEnd = std::max(latestEnd, stroke.playbackStartTime + stroke.getDuration());
+    return latestEnd;
+}
+
+std::string Ctrl_FreeHandPainting::formatTime() const {
+    return clockText(playbackTime) + " / " + clockText(getTotalTime());
+}
+
+void Ctrl_FreeHandPainting::togglePlayback() {
+    playing = !playing;
+    if (playPauseIcon)
+        playPauseIcon->setState(playing ? APGUI::Icon::running : APGUI::Icon::atRest);
+    if (!playing) {
+        printLine("Playback stopped by pressing icon.");
+        return;
+    }
+    printLine("Playback started by pressing icon...");
+    estimateTiming();
+    if (playbackSlider)
+        playbackTime = playbackSlider->getValue() * getTotalTime();
+    lastPlaybackTick = korvex::Timer::instance()->tick();
+}
+
+void Ctrl_FreeHandPainting::stepPlayback() {
+    const korvex::Tick now = korvex::Timer::instance()->tick();
+    const double total = getTotalTime();
+    setPlaybackTime(std::min(playbackTime + korvex::Timer::delta_s(std::exchange(lastPlaybackTick, now), now), total));
+    if (playbackTime < total)
+        return;
+
+    // Only the position goes back to the start: the strokes stay whole.
+    printLine("Playback ended by reaching end of painting");
+    playing = false;
+    playbackTime = 0;
+    if (playbackSlider)
+        playbackSlider->setValue(0);
+    if (playPauseIcon)
+        playPauseIcon->setState(APGUI::Icon::atRest);
+}
+
+void Ctrl_FreeHandPainting::setPlaybackTime(double time) {
+    playbackTime = time;
+    for (BrushStroke& stroke : strokes())
+        stroke.setPlaybackTime(time);
+    if (playbackSlider)
+        playbackSlider->setValue(time > 0 ? time / getTotalTime() : 0);
+}
+
+void Ctrl_FreeHandPainting::estimateTiming() {
+    // The start times of a work that was never saved may be those of an import, which makes all strokes at once.
+    const bool inGroups = environment->getLoadedArtTime() != 0;
+    if (!inGroups)
+        printLine("Estimation of art-work timing...");
+
+    const BrushStroke* leader = nullptr;
+    double nextStart = 0;
+    for (BrushStroke& stroke : strokes()) {
+        if (inGroups && leader && stroke.recordedStartTime - leader->recordedStartTime < sameMoment) {
+            stroke.playbackStartTime = leader->playbackStartTime;
+        } else {
+            stroke.playbackStartTime = nextStart;
+            leader = &stroke;
+        }
+        nextStart = std::max(nextStart, stroke.playbackStartTime + stroke.getDuration() + pauseBetweenStrokes);
+    }
+}
+
+} // namespace APQUENVARA
