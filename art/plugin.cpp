@@ -21,19 +21,16 @@ korvex::Ability* make() {
 }
 
 const std::map<std::string_view, korvex::Ability* (*)()> factories{
-    {"QVEnvironment", make<QVEnvironment>},
+    {"Ctrl_FreeHandPainting", make<Ctrl_FreeHandPainting>},
+    {"Ctrl_MotionVisualization", make<Ctrl_MotionVisualization>},
     {"Ctrl_PolyhedraSculptures", make<Ctrl_PolyhedraSculptures>},
+    {"QVEnvironment", make<QVEnvironment>},
+    {"ToolBrush", make<ToolBrush>},
     {"ToolEraser", make<ToolEraser>},
     {"ToolKnife", make<ToolKnife>},
     {"ToolMagnet", make<ToolMagnet>},
     {"ToolPSBrush", make<ToolPSBrush>},
     {"ToolPSSelector", make<ToolPSSelector>},
-    {"ToolTongs", make<ToolTongs>},
-    {"Ctrl_FreeHandPainting", make<Ctrl_FreeHandPainting>},
-    {"Ctrl_MotionVisualization", make<Ctrl_MotionVisualization>},
-    {"QVEnvironment", make<QVEnvironment>},
-    {"ToolBrush", make<ToolBrush>},
-    {"ToolEraser", make<ToolEraser>},
     {"ToolTongs", make<ToolTongs>},
 };
 
