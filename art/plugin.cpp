@@ -1,12 +1,16 @@
+#include "attractors/Ctrl_Attractor.h"
+#include "attractors/Ctrl_PerlinLines.h"
 #include "core/QVEnvironment.h"
 #include "painting/Ctrl_MotionVisualization.h"
 #include "polyhedra/Ctrl_PolyhedraSculptures.h"
 #include "tools/ToolBrush.h"
 #include "tools/ToolEraser.h"
 #include "tools/ToolKnife.h"
+#include "tools/ToolMagicWand.h"
 #include "tools/ToolMagnet.h"
 #include "tools/ToolPSBrush.h"
 #include "tools/ToolPSSelector.h"
+#include "tools/ToolSlice.h"
 #include "tools/ToolTongs.h"
 
 #include <map>
@@ -21,16 +25,20 @@ korvex::Ability* make() {
 }
 
 const std::map<std::string_view, korvex::Ability* (*)()> factories{
+    {"Ctrl_Attractor", make<Ctrl_Attractor>},
     {"Ctrl_FreeHandPainting", make<Ctrl_FreeHandPainting>},
     {"Ctrl_MotionVisualization", make<Ctrl_MotionVisualization>},
+    {"Ctrl_PerlinLines", make<Ctrl_PerlinLines>},
     {"Ctrl_PolyhedraSculptures", make<Ctrl_PolyhedraSculptures>},
     {"QVEnvironment", make<QVEnvironment>},
     {"ToolBrush", make<ToolBrush>},
     {"ToolEraser", make<ToolEraser>},
     {"ToolKnife", make<ToolKnife>},
+    {"ToolMagicWand", make<ToolMagicWand>},
     {"ToolMagnet", make<ToolMagnet>},
     {"ToolPSBrush", make<ToolPSBrush>},
     {"ToolPSSelector", make<ToolPSSelector>},
+    {"ToolSlice", make<ToolSlice>},
     {"ToolTongs", make<ToolTongs>},
 };
 
