@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Studio.h"
+#include "attractors/OrdinaryAttractor.h"
+
+#include <osg/Geometry>
+
+namespace test {
+
+/// The nodes of that kind at and below `root`, in the order of the scene graph.
+template <class Kind>
+std::vector<Kind*> findAll(osg::Node& root) {
+    std::vector<Kind*> found;
+    if (auto* match = dynamic_cast<Kind*>(&root))
+        found.push_back(match);
+    if (osg::Group* group = root.asGroup())
+        for (unsigned i = 0; i < group->getNumChildren(); ++i)
+            std::ranges::copy(findAll<Kind>(*group->getChild(i)), std::back_inserter(found));
+    return found;
+}
+
+/// How an attractor's cloud is drawn at present.
+inline const osg::PrimitiveSet& cloudOf(osg::Node& attractor) {
+    return *findAll<osg::Geometry>(attractor).front()->getPrimitiveSet(0);
+}
+
+/// Runs frames until every cloud of the studio is finished and shown.
+inline void finishClouds(Studio& studio) {
+    for (const auto* attractor : findAll<APQUENVARA::OrdinaryAttractor>(studio.artArea()))
+        if (!studio.waitUntil([&] { return !attractor->isComputing(); }))
+            throw std::runtime_error("a cloud is never finished");
+    studio.frames(2);
+}
+
+} // namespace test
