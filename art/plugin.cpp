@@ -3,13 +3,17 @@
 #include "core/QVEnvironment.h"
 #include "painting/Ctrl_MotionVisualization.h"
 #include "polyhedra/Ctrl_PolyhedraSculptures.h"
+#include "strings/Ctrl_StringSculptures.h"
 #include "tools/ToolBrush.h"
 #include "tools/ToolEraser.h"
+#include "tools/ToolHook.h"
 #include "tools/ToolKnife.h"
 #include "tools/ToolMagicWand.h"
 #include "tools/ToolMagnet.h"
 #include "tools/ToolPSBrush.h"
 #include "tools/ToolPSSelector.h"
+#include "tools/ToolRotation.h"
+#include "tools/ToolSelector.h"
 #include "tools/ToolSlice.h"
 #include "tools/ToolTongs.h"
 
@@ -30,14 +34,18 @@ const std::map<std::string_view, korvex::Ability* (*)()> factories{
     {"Ctrl_MotionVisualization", make<Ctrl_MotionVisualization>},
     {"Ctrl_PerlinLines", make<Ctrl_PerlinLines>},
     {"Ctrl_PolyhedraSculptures", make<Ctrl_PolyhedraSculptures>},
+    {"Ctrl_StringSculptures", make<Ctrl_StringSculptures>},
     {"QVEnvironment", make<QVEnvironment>},
     {"ToolBrush", make<ToolBrush>},
     {"ToolEraser", make<ToolEraser>},
+    {"ToolHook", make<ToolHook>},
     {"ToolKnife", make<ToolKnife>},
     {"ToolMagicWand", make<ToolMagicWand>},
     {"ToolMagnet", make<ToolMagnet>},
     {"ToolPSBrush", make<ToolPSBrush>},
     {"ToolPSSelector", make<ToolPSSelector>},
+    {"ToolRotation", make<ToolRotation>},
+    {"ToolSelector", make<ToolSelector>},
     {"ToolSlice", make<ToolSlice>},
     {"ToolTongs", make<ToolTongs>},
 };

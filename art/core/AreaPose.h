@@ -31,6 +31,9 @@ struct AreaPose {
     Pose toLocal(const korvex::MessageSensorTransformation& hand) const {
         return {toLocal(hand.position), toLocal(hand.orientation)};
     }
+
+    osg::Vec3f toWorld(const osg::Vec3f& point) const { return position + rotation * (point * scale.x()); }
+    osg::Quat toWorld(const osg::Quat& orientation) const { return orientation * rotation; }
 };
 
 /// Where something that stood at `held` is once the hand that holds it has gone from `from` to `to`.
