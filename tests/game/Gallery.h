@@ -14,7 +14,7 @@ public:
     static constexpr int framesPerSecond = 60;
     static inline const std::string game = "Wr#Ab|Tirovane::Tirovane";
 
-    Gallery() : TestHost("data/scenes/game.xml") {
+    explicit Gallery(const std::filesystem::path& scene = "data/scenes/game.xml") : TestHost(scene) {
         std::srand(1); // The game has seeded from the time of day.
         frames(1);
     }

@@ -12,7 +12,7 @@ const std::string quickSave = Studio::userData + "Quicksave.xml";
 
 } // namespace
 
-Studio::Studio(const std::string& controllerName) : TestHost("data/scenes/art.xml") {
+Studio::Studio(const std::string& controllerName, const std::filesystem::path& scene) : TestHost(scene) {
     frames();
     if (!controllerName.empty()) {
         click("switchContext@" + controllerName);

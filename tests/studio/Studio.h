@@ -13,8 +13,8 @@ public:
     static inline const std::string address = "EO|6062101#Ab|Quenvara::QVEnvironment";
     static inline const std::string userData = "data/Quenvara/UserData/";
 
-    /// Runs data/scenes/art.xml to its first frame, and switches to the technique if one is named ("Ctrl_Attractor").
-    explicit Studio(const std::string& controllerName = {});
+    /// Runs the scene to its first frame, and switches to the technique if one is named ("Ctrl_Attractor").
+    explicit Studio(const std::string& controllerName = {}, const std::filesystem::path& scene = "data/scenes/art.xml");
 
     static APQUENVARA::QVEnvironment& environment() { return *APQUENVARA::QVEnvironment::instance; }
     static korvex::EnvironmentObject& artArea() { return *environment().getOwner(); }
