@@ -196,6 +196,9 @@ void GUI_Controller::closePopup(const std::string& click) {
     screen->closePopup();
     if (wasMenu) {
         deliver(receiver, "GUIItemClicked", MessageString{click});
+        // An item that carries a value reads as a slider's move, after which its receiver takes the menu to be open.
+        if (click.find(';') != click.npos)
+            deliver(receiver, "GUIItemClicked", MessageString{"dummy"});
         deliver(receiver, "HidingMenu", MessageBool{true});
     }
 }
