@@ -1,0 +1,100 @@
+#include "GuiUser.h"
+#include "Workshop.h"
+
+#include "polyhedra/PolyhedronTypes.h"
+
+using namespace test;
+
+namespace {
+
+/// Someone at the real window, with nothing but the mouse and the keyboard.
+class PolyhedraWindow : public testing::Test {
+protected:
+    void pointAt(float x, float y) { gui.moveTo(shop.world.getActualAvatarView().toScreen(shop.onFace(x, y)).value()); }
+
+    void drag(const std::string& tool, std::initializer_list<osg::Vec2f> path) {
+        gui.click(tool);
+        pointAt(path.begin()->x(), path.begin()->y());
+        user.press();
+        for (const osg::Vec2f& point : path)
+            pointAt(point.x(), point.y());
+        user.release();
+    }
+
+    void chooseAt(const osg::Vec2f& pixel, std::initializer_list<std::string_view> entries) {
+        gui.moveTo(pixel);
+        user.click(3);
+        gui.choose(entries);
+    }
+    void chooseFromSculpture(std::initializer_list<std::string_view> entries) {
+        chooseAt(shop.world.getActualAvatarView().toScreen(shop.onFace(0, 0)).value(), entries);
+    }
+
+    /// The share of the window that shows the green of faces and new components.
+    double green(const std::string& picture) {
+        return shareOf(*user.look(picture), [](const osg::Vec4f& c) { return c.g() > c.b() + 0.15F && c.g() > c.r(); });
+    }
+
+    VirtualDisplay display;
+    Workshop shop;
+    User user{shop};
+    GuiUser gui{shop, &user};
+};
+
+} // namespace
+
+TEST_F(PolyhedraWindow, EachOfTheSevenIsInView) {
+    for (const std::string& type : getPolyhedronTypes()) {
+        shop.click("newScene@Ctrl_PolyhedraSculptures");
+        shop.click("NewSculpture:" + type);
+        EXPECT_GT(green("polyhedra-" + type), 0.03) << type;
+    }
+}
+
+TEST_F(PolyhedraWindow, ASculptureIsDrawnShapedAndCarried) {
+    const osg::Vec2f background(300, 400);
+    chooseAt(background, {"Create new Sculpture ...", "Dodecahedron"});
+    const double solid = green("polyhedra-new");
+
+    drag("Tool_Brush", {{0.6F, 0}, {1.7F, 0.5F}, {2.7F, 1.2F}, {3.9F, 1.5F}, {5.2F, 1}});
+    ASSERT_EQ(shop.component().getControlPoints().size(), 10U);
+    drag("Tool_Knife", {{4.2F, 2.5F}, {4.9F, 0}});
+    EXPECT_LT(positionsOf(shop.component())[4].x(), 4.6);
+    drag("Tool_Magnet", {{2.7F, 1.2F}, {2.5F, 2.2F}});
+    EXPECT_GT(positionsOf(shop.component())[2].y(), 2.2);
+    const double drawn = green("polyhedra-drawn");
+    EXPECT_GT(drawn, solid);
+
+    chooseFromSculpture({"Show / Hide ...", "Component Symmetries ...", "Whole Sculpture"});
+    const double whole = green("polyhedra-whole");
+    EXPECT_GT(whole, drawn);
+    drag("Tool_SymmetrySelector", {{0, 0}});
+    EXPECT_LT(green("polyhedra-face-off"), whole);
+    gui.click("ResetFacePlaneSymmetries");
+
+    chooseFromSculpture({"Show / Hide ...", "Component Symmetries ...", "Clipped Sculpture"});
+    EXPECT_LT(green("polyhedra-clipped"), solid);
+    const auto black = [&](const std::string& picture) {
+        return shareOf(*user.look(picture), [](const osg::Vec4f& c) { return c.b() < 0.08F && c.g() < 0.08F; });
+    };
+    const double withoutLines = black("polyhedra-clipped");
+    chooseFromSculpture({"Show / Hide ...", "StellationSegmentsVisibility"});
+    EXPECT_GT(black("polyhedra-stellation"), withoutLines + 0.002);
+    chooseFromSculpture({"Show / Hide ...", "Component Symmetries ...", "Whole Sculpture"});
+
+    chooseFromSculpture({"Layers ...", "Add new Layer ...", "Icosahedron"});
+    EXPECT_EQ(shop.layer().getPolyhedronName(), "Icosahedron");
+    chooseFromSculpture({"Layers ...", "Layer 1 ( Dodecahedron )"});
+    EXPECT_EQ(shop.layer().getPolyhedronName(), "Dodecahedron");
+
+    drag("Tool_Tongs", {{0, 0}, {3, 0}});
+    EXPECT_GT(shop.sculpture().getPosition().x(), 2);
+    user.look("polyhedra-carried");
+}
+
+TEST_F(PolyhedraWindow, TheExampleShowsGoldAndBlue) {
+    user.key("F4");
+    const osg::ref_ptr picture = user.look("polyhedra-example");
+    EXPECT_GT(shareOf(*picture, [](const osg::Vec4f& c) { return c.r() > c.b() + 0.2F; }), 0.02);
+    EXPECT_GT(shareOf(*picture, [](const osg::Vec4f& c) { return c.b() > c.r() + 0.3F; }), 0.02);
+}
