@@ -99,6 +99,7 @@ void Ctrl_FreeHandPainting::reportUnsupportedTool() const {
 
 void Ctrl_FreeHandPainting::removeAllPoAs() {
     removeAll();
+    endPlayback();
     switchTools(ToolType::Brush);
 }
 

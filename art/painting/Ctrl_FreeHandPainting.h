@@ -77,6 +77,8 @@ private:
     void findPlaybackItems();
     void togglePlayback();
     void stepPlayback();
+    /// Stops, and puts the position back to the start. The strokes stay as they are shown.
+    void endPlayback();
     void setPlaybackTime(double time);
     /// Closes the pauses between the strokes.
     void estimateTiming();

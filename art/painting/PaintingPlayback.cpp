@@ -65,11 +65,13 @@ void Ctrl_FreeHandPainting::stepPlayback() {
     const korvex::Tick now = korvex::Timer::instance()->tick();
     const double total = getTotalTime();
     setPlaybackTime(std::min(playbackTime + korvex::Timer::delta_s(std::exchange(lastPlaybackTick, now), now), total));
-    if (playbackTime < total)
-        return;
+    if (playbackTime >= total) {
+        printLine("Playback ended by reaching end of painting");
+        endPlayback();
+    }
+}
 
-    // Only the position goes back to the start: the strokes stay whole.
-    printLine("Playback ended by reaching end of painting");
+void Ctrl_FreeHandPainting::endPlayback() {
     playing = false;
     playbackTime = 0;
     if (playbackSlider)
