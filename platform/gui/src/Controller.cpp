@@ -64,9 +64,8 @@ void GUI_Controller::update() {
 }
 
 void GUI_Controller::refresh(double elapsed) {
-    const auto pixel = hand ? korvex::world().getActualAvatarView().toScreen(*hand) : std::nullopt;
     const IconControl* tool = findToolIcon(layouts->controls(layoutName), currentTool);
-    report(screen->draw({layouts->find(layoutName), tool, pixel, pressTaken, enabled, elapsed}));
+    report(screen->draw({layouts->find(layoutName), tool, hand, pressTaken, enabled, elapsed}));
 }
 
 void GUI_Controller::report(const Outcome& outcome) {

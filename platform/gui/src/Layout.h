@@ -25,6 +25,7 @@ struct Layout {
     std::string chosen;                         ///< The name of an icon that is shown as chosen.
     std::vector<std::shared_ptr<Panel>> panels; ///< Those of an included file belong to all that include it.
     std::vector<KeyHint> hints;
+    bool hasDepthGauge = false;
 
     std::vector<Control*> controls() const;
 };

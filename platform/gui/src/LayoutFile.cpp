@@ -161,6 +161,8 @@ const Layout& Layouts::read(const std::filesystem::path& path, int depth) {
             layout.panels.push_back(readPanel(element));
         } else if (kind == "Hint") {
             layout.hints.push_back({required(element, "Key"), words(element)});
+        } else if (kind == "DepthGauge") {
+            layout.hasDepthGauge = true;
         } else if (kind != "Include") {
             refuse(element, "is no part of a layout");
         } else if (depth == deepestInclude) {
@@ -169,6 +171,7 @@ const Layout& Layouts::read(const std::filesystem::path& path, int depth) {
             const Layout& other = read(path.parent_path() / required(element, "File"), depth + 1);
             layout.panels.insert(layout.panels.end(), other.panels.begin(), other.panels.end());
             layout.hints.insert(layout.hints.end(), other.hints.begin(), other.hints.end());
+            layout.hasDepthGauge = layout.hasDepthGauge || other.hasDepthGauge;
         }
     }
     const Layout& stored = files[path] = std::move(layout);

@@ -10,7 +10,7 @@ namespace APGUI {
 /// The layouts of a folder: each file `*.xml` in it whose `Layout` element has a name. One without is only included.
 ///
 ///     <Layout Name="Attractors" Chosen="switchContext@Ctrl_Attractor">   Chosen: an icon to show as chosen
-///       <Include File="Shared.xml"/>      that file's panels and hints; all that include it share the same items
+///       <Include File="Shared.xml"/>      all that is in that file; those that include it share its items
 ///       <Panel Place="Left" Title="Chaotic Attractors">
 ///         <Row>                           controls side by side, at most three to a line
 ///           <Icon Name="Tool_Slice" Caption="Slice" Picture="slice" Tool="ToolSlice" Hint="Hold to look inside."/>
@@ -22,6 +22,7 @@ namespace APGUI {
 ///         <ColourPicker Name="colour" Colour="0 1 0 1"/>
 ///       </Panel>
 ///       <Hint Key="Tab">Next tool</Hint>  for the line at the bottom, which drops the last hints when it is full
+///       <DepthGauge/>                     shows how far the hand is in front of the origin or behind it
 ///     </Layout>
 ///
 /// - Place: `Left` and `Right` are columns; `TopLeft`, `TopRight` and `Bottom` are bars of one row, without a title.

@@ -43,10 +43,8 @@ void foldOverflow(Entries& entries) {
 }
 
 void appendItem(const korvexUtils::MenuItem& item, Entries& entries) {
-    if (item.name != "dummy")
-        entries.push_back({Kind::item, item.name, item.caption, item.colour});
-    else if (!korvex::trimmed(item.caption).empty())
-        entries.push_back({Kind::label, item.name, item.caption, mutedColour});
+    if (!korvex::trimmed(item.caption).empty())
+        entries.push_back({item.name == "dummy" ? Kind::label : Kind::item, item.name, item.caption, item.colour});
     else if (!entries.empty() && entries.back().kind != Kind::separator)
         entries.push_back({Kind::separator, {}, {}});
 }
@@ -91,6 +89,15 @@ osg::Vec2f sizeOf(const Entries& entries, const Canvas& canvas) {
     return {std::min(width, widest) + 2 * padding, height + 2 * padding};
 }
 
+/// The width that the widest chain of submenus takes beside this column.
+float widthOfSubmenus(const Entries& entries, const Canvas& canvas) {
+    float width = 0;
+    for (const MenuEntry& entry : entries)
+        if (entry.kind == Kind::submenu)
+            width = std::max(width, sizeOf(entry.entries, canvas).x() + widthOfSubmenus(entry.entries, canvas));
+    return width;
+}
+
 /// The caption, and behind it the arrow of a submenu, the tick of the current choice or a spot of the item's colour.
 void drawCaption(Canvas& canvas, const MenuEntry& entry, const Box& row) {
     Box text = row.inset(textIndent, 0);
@@ -122,12 +129,19 @@ void drawMenuSlider(Canvas& canvas, MenuEntry& entry, const Box& row, Outcome& o
 
 MenuView::MenuView(const korvexUtils::Menu& description) : entries(entriesOf(description)) {}
 
+void MenuView::place(const Canvas& canvas) {
+    const Box room = canvas.room();
+    const osg::Vec2f origin = canvas.popupOrigin(), size = sizeOf(entries, canvas);
+    root = Box{std::round(origin.x()) + 2, std::round(origin.y()) + 2, size.x(), size.y()}.keptIn(room);
+    // Chosen for the whole menu, since a chain that turns round half-way covers its own beginning.
+    const float spareOnTheRight = room.right() - root->right();
+    opensRightwards = spareOnTheRight >= std::min(widthOfSubmenus(entries, canvas), root->left - room.left);
+}
+
 std::vector<MenuView::Column> MenuView::arrange(const Canvas& canvas) {
     const Box room = canvas.room();
-    const osg::Vec2f rootSize = sizeOf(entries, canvas);
-    const Box root{std::round(origin->x()) + 2, std::round(origin->y()) + 2, rootSize.x(), rootSize.y()};
-    std::vector<Column> columns{{&entries, root.keptIn(room)}};
-    bool rightwards = true;
+    std::vector<Column> columns{{&entries, root->keptIn(room)}};
+    bool rightwards = opensRightwards;
     for (const std::size_t index : path) {
         const Column parent = columns.back();
         float top = parent.box.top;
@@ -143,8 +157,8 @@ std::vector<MenuView::Column> MenuView::arrange(const Canvas& canvas) {
 }
 
 void MenuView::draw(Canvas& canvas, Outcome& outcome) {
-    if (!origin)
-        origin = canvas.popupOrigin();
+    if (!root)
+        place(canvas);
     const std::vector<Column> columns = arrange(canvas);
     for (std::size_t level = 0; level < columns.size(); ++level)
         if (!canvas.dragging() && columns[level].box.contains(canvas.pointer()))

@@ -39,12 +39,14 @@ private:
         Box box;
     };
 
+    void place(const Canvas& canvas);
     std::vector<Column> arrange(const Canvas& canvas);
     void drawColumn(Canvas& canvas, const std::vector<Column>& columns, std::size_t level, Outcome& outcome);
     void follow(std::size_t level, std::size_t index, const MenuEntry& entry);
 
     std::vector<MenuEntry> entries;
-    std::optional<osg::Vec2f> origin;
+    std::optional<Box> root;
+    bool opensRightwards = true;
     std::vector<std::size_t> path;     ///< The index of the open submenu in each column.
     std::vector<std::size_t> nextPath; ///< What the pointer has made of it in this frame.
     std::size_t liveLevel = 0;         ///< Columns may overlap, so only one feels the pointer.

@@ -8,8 +8,10 @@
 namespace APGUI {
 namespace {
 
-const osg::Vec2f smallestCanvas(1100, 720);
-constexpr float opacityWhileOff = 0.2f, opacityPerSecond = 5;
+const osg::Vec2f smallestCanvas(1100, 740);
+constexpr float opacityWhileOff = 0.3f;
+/// Opacity a second. Slow to go, so that a run of short strokes does not make the panels blink.
+constexpr float fadeOut = -0.8f, fadeIn = 4;
 
 } // namespace
 
@@ -36,15 +38,17 @@ void Screen::closePopup() {
 Outcome Screen::draw(const Input& input) {
     const korvex::AvatarView& view = korvex::world().getActualAvatarView();
     const osg::Vec2f window(static_cast<float>(view.width), static_cast<float>(view.height));
-    const float fade = opacityPerSecond * static_cast<float>(input.elapsed);
-    layoutOpacity = std::clamp(layoutOpacity + (input.enabled ? fade : -fade), opacityWhileOff, 1.f);
+    const float fade = (input.enabled ? fadeIn : fadeOut) * static_cast<float>(input.elapsed);
+    layoutOpacity = std::clamp(layoutOpacity + fade, opacityWhileOff, 1.f);
     toasts.age(input.elapsed);
 
     Outcome outcome;
-    canvas.begin(window, smallestCanvas, input.hand, input.buttonDown);
+    canvas.begin(window, smallestCanvas, input.hand ? view.toScreen(*input.hand) : std::nullopt, input.buttonDown);
     if (input.layout) {
         canvas.setLive(input.enabled && !hasPopup());
         canvas.setOpacity(layoutOpacity);
+        if (input.layout->hasDepthGauge && input.hand)
+            drawDepthGauge(canvas, input.hand->z());
         Drawing drawing{canvas, outcome, input.tool ? input.tool->tool : std::string_view(), input.layout->chosen};
         drawLayout(*input.layout, input.tool, drawing);
     }

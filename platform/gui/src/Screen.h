@@ -13,7 +13,7 @@ public:
     struct Input {
         const Layout* layout;
         const IconControl* tool;
-        std::optional<osg::Vec2f> hand; ///< In pixels.
+        std::optional<osg::Vec3f> hand; ///< In the world.
         bool buttonDown;
         bool enabled;
         double elapsed; ///< Seconds since the last frame.

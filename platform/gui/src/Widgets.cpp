@@ -90,6 +90,21 @@ void drawTooltip(Canvas& canvas, const Box& about, std::string_view words) {
     canvas.paragraph(words, box, theme::text, Font::small);
 }
 
+void drawDepthGauge(Canvas& canvas, float z) {
+    constexpr float width = 42, height = 190, captionHeight = 26, reach = 12;
+    const Box room = canvas.room();
+    Box box{room.right() - width, std::round(room.centre().y() - height / 2), width, height};
+    canvas.card(box, theme::panel, theme::panelRounding);
+    canvas.text("Far", box.cutTop(captionHeight), theme::quietText, Font::small, Align::centre);
+    canvas.text("Near", box.cutBottom(captionHeight), theme::quietText, Font::small, Align::centre);
+    const Box track = box.inset(width / 2 - 1, 5);
+    canvas.fill(track, theme::track, 0);
+    canvas.fill(box.inset(11, box.height / 2 - 1), theme::track, 0);
+    const osg::Vec2f mark = track.at(0.5f, Range{-reach, reach}.fractionOf(z));
+    canvas.disc(mark, 4.5f, theme::brightAccent);
+    canvas.mark("DepthGauge", Box::around(mark, 9));
+}
+
 void drawPointer(Canvas& canvas, bool overGui) {
     const osg::Vec2f tip = canvas.pointer();
     if (overGui) {

@@ -39,6 +39,9 @@ void drawFace(Canvas& canvas, const Box& box, Touch touch, bool chosen, ImU32 re
 /// Explains the control at `about`, from beside it.
 void drawTooltip(Canvas& canvas, const Box& about, std::string_view words);
 
+/// A scale at the right edge for the hand's z, which the flat screen does not show. Its middle is the origin's plane.
+void drawDepthGauge(Canvas& canvas, float z);
+
 /// An arrow over the GUI; elsewhere a dot that shows the hand's line of sight.
 void drawPointer(Canvas& canvas, bool overGui);
 
