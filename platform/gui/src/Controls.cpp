@@ -37,7 +37,7 @@ void IconControl::draw(Drawing& drawing, Setting setting, const Box& box) {
     }
 
     const bool running = isSwitch && icon->getState() != Icon::atRest;
-    const bool chosen = running || name == drawing.chosen || (!tool.empty() && tool == drawing.tool);
+    const bool chosen = running || name == drawing.chosen || this == drawing.tool;
     drawFace(canvas, box, touch, chosen, setting == Setting::bar ? theme::clear : theme::control);
     const std::string& shown = running && !runningPicture.empty() ? runningPicture : picture;
     const ImU32 ink = chosen ? theme::white : theme::text;

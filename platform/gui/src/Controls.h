@@ -9,12 +9,14 @@
 
 namespace APGUI {
 
+class IconControl;
+
 /// What the controls of a layout share while it is drawn.
 struct Drawing {
     Canvas& canvas;
     Outcome& outcome;
-    std::string_view tool;   ///< The ability name of the current tool.
-    std::string_view chosen; ///< The name of the icon that the layout marks.
+    const IconControl* tool;   ///< The icon that stands for the current tool, or null.
+    std::string_view chosen{}; ///< The name of the icon that the layout marks.
     std::string_view tooltip{};
     Box tooltipAbout{};
 };

@@ -110,7 +110,7 @@ void drawKeyHints(std::span<const KeyHint> hints, Box& room, Canvas& canvas) {
 
     Box line = room.cutBottom(footerHeight).inset(std::floor((room.width - width) / 2), 0);
     room.cutBottom(theme::gap);
-    canvas.card(line, theme::panel, theme::controlRounding + 2);
+    canvas.plate(line, theme::panel, theme::controlRounding + 2);
     line.cutLeft(edge);
     for (const KeyHint& hint : hints.first(fitting)) {
         const Box key = line.cutLeft(keyWidth(hint)).inset(0, 5);
@@ -130,7 +130,7 @@ void drawCurrentTool(const IconControl& tool, Box& room, Canvas& canvas) {
     line = line.inset(std::max(std::floor((room.width - nameWidth - useWidth) / 2), 0.f), 0);
     room.cutBottom(theme::gap);
 
-    canvas.card(line, theme::panel, theme::controlRounding + 2);
+    canvas.plate(line, theme::panel, theme::controlRounding + 2);
     Box name = line.cutLeft(nameWidth);
     canvas.fill(name, theme::accent, theme::controlRounding + 2);
     name.cutLeft(padding);
@@ -152,11 +152,12 @@ std::vector<Control*> Layout::controls() const {
     return all;
 }
 
-void drawLayout(const Layout& layout, const IconControl* tool, Drawing& drawing) {
+void drawLayout(const Layout& layout, Drawing& drawing) {
+    drawing.chosen = layout.chosen;
     Box room = drawing.canvas.room();
     drawKeyHints(layout.hints, room, drawing.canvas);
-    if (tool)
-        drawCurrentTool(*tool, room, drawing.canvas);
+    if (drawing.tool)
+        drawCurrentTool(*drawing.tool, room, drawing.canvas);
 
     Box top = room;
     float topBarsEnd = room.top;
@@ -176,9 +177,6 @@ void drawLayout(const Layout& layout, const IconControl* tool, Drawing& drawing)
     for (const auto& panel : layout.panels)
         if (panel->place == Place::left || panel->place == Place::right)
             drawSidePanel(*panel, panel->place == Place::left ? left : right, drawing);
-
-    if (!drawing.tooltip.empty())
-        drawTooltip(drawing.canvas, drawing.tooltipAbout, drawing.tooltip);
 }
 
 } // namespace APGUI

@@ -30,7 +30,6 @@ struct Layout {
     std::vector<Control*> controls() const;
 };
 
-/// `tool` is the icon that stands for the current tool, or null.
-void drawLayout(const Layout& layout, const IconControl* tool, Drawing& drawing);
+void drawLayout(const Layout& layout, Drawing& drawing);
 
 } // namespace APGUI

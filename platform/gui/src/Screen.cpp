@@ -42,24 +42,27 @@ Outcome Screen::draw(const Input& input) {
     layoutOpacity = std::clamp(layoutOpacity + fade, opacityWhileOff, 1.f);
     toasts.age(input.elapsed);
 
+    const std::optional<osg::Vec2f> pixel = input.hand ? view.toScreen(*input.hand) : std::nullopt;
+    canvas.begin(window, smallestCanvas, pixel, input.buttonDown);
     Outcome outcome;
-    canvas.begin(window, smallestCanvas, input.hand ? view.toScreen(*input.hand) : std::nullopt, input.buttonDown);
+    Drawing drawing{canvas, outcome, input.tool};
     if (input.layout) {
         canvas.setLive(input.enabled && !hasPopup());
         canvas.setOpacity(layoutOpacity);
         if (input.layout->hasDepthGauge && input.hand)
             drawDepthGauge(canvas, input.hand->z());
-        Drawing drawing{canvas, outcome, input.tool ? input.tool->tool : std::string_view(), input.layout->chosen};
-        drawLayout(*input.layout, input.tool, drawing);
+        drawLayout(*input.layout, drawing);
     }
     toasts.draw(canvas);
+    if (!drawing.tooltip.empty())
+        drawTooltip(canvas, drawing.tooltipAbout, drawing.tooltip);
     if (hasPopup())
         canvas.forgetPlates();
     if (menu)
         menu->draw(canvas, outcome);
     else if (pickerOpen)
         drawPicker(outcome);
-    if (input.hand)
+    if (pixel)
         drawPointer(canvas, input.enabled && (hasPopup() || input.buttonDown || pointerOnGui()));
     canvas.end();
     return outcome;

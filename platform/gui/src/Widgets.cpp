@@ -94,7 +94,7 @@ void drawDepthGauge(Canvas& canvas, float z) {
     constexpr float width = 42, height = 190, captionHeight = 26, reach = 12;
     const Box room = canvas.room();
     Box box{room.right() - width, std::round(room.centre().y() - height / 2), width, height};
-    canvas.card(box, theme::panel, theme::panelRounding);
+    canvas.plate(box);
     canvas.text("Far", box.cutTop(captionHeight), theme::quietText, Font::small, Align::centre);
     canvas.text("Near", box.cutBottom(captionHeight), theme::quietText, Font::small, Align::centre);
     const Box track = box.inset(width / 2 - 1, 5);
