@@ -273,16 +273,20 @@ TEST_F(Gui, EachColourPickerSendsToItsOwnReceiver) {
     user.click("ColourPicker", {2.0F / 3, 0.5F});
 
     user.moveTo(openSpace);
+    receiver.root->addItem("pick", "Pick", {0.5F, 0.5F, 0.5F, 1});
+    trigger("ShowMainMenu");
+    user.click("pick");
+    receiver.heard.clear();
     host.send(gui().getPinAddress("EvokeHSLColorPicker"), MessageString{receiver.getSenderString()});
     host.frames();
-    user.click("HSLColorPicker", {0.5F, 0.01F});
+    user.click("HSLColorPicker", {0.5F, 0.25F});
     user.click("Done");
     EXPECT_FALSE(user.sees("HSLColorPicker"));
 
     ASSERT_EQ(panelColours.size(), 1U);
     EXPECT_LT((panelColours[0] - osg::Vec4f(0, 0, 1, 1)).length(), 0.05);
     ASSERT_EQ(receiver.colours.size(), 1U);
-    EXPECT_LT((receiver.colours[0] - osg::Vec4f(1, 1, 1, 1)).length(), 0.1);
+    EXPECT_LT((receiver.colours[0] - osg::Vec4f(0.75F, 0.75F, 0.75F, 1)).length(), 0.05) << "it starts from the grey";
     EXPECT_THAT(receiver.heard, IsEmpty());
 }
 

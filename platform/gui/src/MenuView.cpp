@@ -21,6 +21,10 @@ constexpr float tallestColumn = 640; ///< Fits the smallest canvas.
 const osg::Vec4f ordinaryColour(0.9f, 0.8f, 0.8f, 1), currentColour(0.75f, 1, 0.75f, 1),
     mutedColour(0.35f, 0.35f, 0.35f, 1);
 
+bool hasColourSpot(const MenuEntry& entry) {
+    return entry.colour != ordinaryColour && entry.colour != currentColour && entry.colour != mutedColour;
+}
+
 float heightOf(const MenuEntry& entry) {
     constexpr float separatorHeight = 9;
     if (entry.kind == Kind::separator)
@@ -110,11 +114,17 @@ void drawCaption(Canvas& canvas, const MenuEntry& entry, const Box& row) {
         canvas.picture("check", Box::around(mark, 15), ink);
     } else if (entry.colour == mutedColour) {
         ink = theme::quietText;
-    } else if (entry.colour != ordinaryColour) {
+    } else if (hasColourSpot(entry)) {
         canvas.disc(mark, 6, packColour(entry.colour));
         canvas.ring(mark, 6, theme::track, 1);
     }
     canvas.text(entry.caption, text, ink);
+}
+
+void choose(const MenuEntry& entry, Outcome& outcome) {
+    outcome.menuChoice = entry.name;
+    if (hasColourSpot(entry))
+        outcome.choiceColour = entry.colour;
 }
 
 void drawMenuSlider(Canvas& canvas, MenuEntry& entry, const Box& row, Outcome& outcome) {
@@ -200,7 +210,7 @@ void MenuView::drawColumn(Canvas& canvas, const std::vector<Column>& columns, st
                 canvas.fill(row, touch.hovered ? theme::accent : theme::hovered);
             drawCaption(canvas, entry, row);
             if (touch.clicked && entry.kind == Kind::item)
-                outcome.menuChoice = entry.name;
+                choose(entry, outcome);
             else if (touch.held && touch.hovered)
                 follow(level, index, entry);
         }

@@ -13,6 +13,7 @@ struct Outcome {
     std::optional<osg::Vec4f> layoutColour;
     std::optional<std::string> menuSliderMove;
     std::optional<std::string> menuChoice;
+    std::optional<osg::Vec4f> choiceColour; ///< The spot of colour that the chosen item shows, if any.
     std::optional<osg::Vec4f> pickedColour;
     bool pickerDone = false;
 };

@@ -65,6 +65,9 @@ Outcome Screen::draw(const Input& input) {
     if (pixel)
         drawPointer(canvas, input.enabled && (hasPopup() || input.buttonDown || pointerOnGui()));
     canvas.end();
+    // An item that opens the picker shows the colour that is to be changed.
+    if (outcome.choiceColour)
+        picker = ColourPicker(*outcome.choiceColour);
     return outcome;
 }
 
