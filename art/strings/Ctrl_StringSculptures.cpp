@@ -13,6 +13,9 @@ using korvex::ReaderWriter::getDoubleValue;
 Ctrl_StringSculptures::Ctrl_StringSculptures() : Controller(ControllerType::StringSculptures) {}
 
 Ctrl_StringSculptures::~Ctrl_StringSculptures() {
+    // One that was never set up has no part in what the plug-in shares.
+    if (!owner)
+        return;
     PhysXManager::getInstance().release();
     PhysXManager::getInstance().parameters = {};
     HookList::getInstance() = {};

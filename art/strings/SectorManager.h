@@ -25,7 +25,6 @@ public:
     static SectorManager& getInstance();
 
     /// The pattern of the sectors that are added from now on.
-    const Pattern& getDefaultPattern() const { return defaultPattern; }
     void setDefaultPattern(const Pattern& pattern) { defaultPattern = pattern; }
 
     const std::vector<SectorEntry>& getEntries() const { return entries; }

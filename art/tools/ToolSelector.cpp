@@ -16,7 +16,7 @@ ToolSelector::ToolSelector() : SculptureTool({"ToolSelector", ToolType::Selector
 void ToolSelector::activate() {
     menuSector = nullptr;
     editedObject = dynamic_cast<Hoop*>(getSelectedPoA());
-    if (!editedObject || editedObject->getState() == PoA::MarkedForRemoval)
+    if (!editedObject)
         return;
     areaAtPress = getAreaPose();
     beginHold();
