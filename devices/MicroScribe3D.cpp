@@ -28,7 +28,8 @@ void MicroScribe3D::update() {
     const HciResult result = arm.pollStylus();
     if (result == HciResult::Success)
         takeStylus();
-    if (result != HciResult::NotYetComplete && connected)
+    // To ask while a report is on its way would make all later ones late.
+    if (connected && arm.isIdle())
         arm.requestStylus();
     if (result == HciResult::Success || result == HciResult::NotYetComplete)
         dispatch();

@@ -8,7 +8,7 @@
 namespace korvexDP_base {
 
 /// A digitizing arm on a serial port. One report is always asked for, and a frame never waits for it: it sends the
-/// latest values, or nothing when it finds that the report was lost or damaged.
+/// latest values, or nothing when the report is damaged and for as long as it is overdue.
 class MicroScribe3D : public korvex::Device {
 public:
     explicit MicroScribe3D(std::string port = {}) : Device("MicroScribe3D", std::move(port)) {}

@@ -4,6 +4,8 @@
 #include "Hardware.h"
 #include "TestHost.h"
 
+#include <thread>
+
 using namespace simulators;
 
 namespace {
@@ -66,8 +68,9 @@ void silentArm(benchmark::State& state) {
     DigitizingArm arm;
     arm.answer(arm.report, "");
     Rig rig("MicroScribe3D", arm.path(), "Position");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // So that the first request is overdue.
     bench::report("MicroScribe3D update, silent arm", rig.measure(state), targetMs, "ms");
-    bench::require(arm.await(arm.report, updates / 10), "the arm is asked again and again");
+    bench::require(arm.await(arm.report, 2) && rig.messages < updates, "the arm times out and is asked again");
 }
 
 void perUpdate(benchmark::internal::Benchmark* run) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 namespace korvexDP_base {
 namespace {
@@ -53,6 +54,7 @@ HciResult HciState::handleError(HciResult result) const {
 
 HciResult HciState::connect(const std::string& portName) {
     reader = {};
+    requestOutstanding = false;
     strings.clear();
     if (port.open(portName, baud))
         return handleError(CannotOpenPort);
@@ -155,46 +157,63 @@ void HciState::requestReport(bool timeStamp, int analogCount, int encoderCount) 
 }
 
 void HciState::request(std::uint8_t byte) {
-    // One packet is asked for at a time. Whatever else has arrived would make every answer from now on late.
-    port.discardInput();
     send(std::string(1, static_cast<char>(byte)));
-    packetAwaitedSince = korvex::Timer::instance()->tick();
+    requestTimer.start(packetTimeout);
+    if (!std::exchange(requestOutstanding, true))
+        packetTimer = requestTimer;
+}
+
+bool HciState::isIdle() const {
+    return !reader.isInPacket() && (!requestOutstanding || requestTimer.expired()) && !port.hasInput();
 }
 
 HciResult HciState::checkPacket() {
-    const korvex::Tick now = korvex::Timer::instance()->tick();
-    for (int count = 0; count < mostBytesPerCheck; ++count) {
+    // A run of bad bytes is taken in one go, so that noise costs one frame and not one for each byte.
+    std::optional<HciResult> complaint;
+    for (int count = 0; count < mostBytesPerCheck && !(complaint && reader.isInPacket()); ++count) {
         const auto byte = port.readByte(0ms);
         if (!byte)
             break;
-        const bool wasInPacket = reader.isInPacket();
-        if (const HciResult result = reader.take(*byte); result != NotYetComplete)
-            return finishPacket(result);
-        if (!wasInPacket && reader.isInPacket())
-            packetAwaitedSince = now;
+        const HciResult result = take(*byte);
+        if (result == Success)
+            return result;
+        if (result != NotYetComplete)
+            complaint = result;
     }
-    const bool isLate = korvex::Timer::delta_m(packetAwaitedSince, now) >= packetTimeout.count();
-    return isLate ? finishPacket(TimedOut) : NotYetComplete;
+    if (complaint)
+        return *complaint;
+    return packetTimer.expired() ? timeOut() : NotYetComplete;
 }
 
 HciResult HciState::waitForPacket() {
     Deadline deadline(packetTimeout);
     while (const auto byte = port.readByte(deadline.left())) {
         const bool wasInPacket = reader.isInPacket();
-        if (const HciResult result = reader.take(*byte); result != NotYetComplete)
-            return finishPacket(result);
+        if (const HciResult result = take(*byte); result != NotYetComplete)
+            return result;
         if (!wasInPacket && reader.isInPacket())
             deadline = Deadline(packetTimeout);
         else if (!wasInPacket && deadline.expired())
             break;
     }
-    return finishPacket(TimedOut);
+    return timeOut();
 }
 
-HciResult HciState::finishPacket(HciResult result) {
-    if (result != Success)
-        reader.resynchronise();
+HciResult HciState::take(std::uint8_t byte) {
+    const bool wasInPacket = reader.isInPacket();
+    const HciResult result = reader.take(byte);
+    const bool wasSkipped = result == NotYetComplete && !reader.isInPacket();
+    if (!wasInPacket && !wasSkipped) {
+        requestOutstanding = false;
+        packetTimer.start(packetTimeout);
+    }
     return handleError(result);
+}
+
+HciResult HciState::timeOut() {
+    if (reader.isInPacket())
+        reader.resynchronise();
+    return handleError(TimedOut);
 }
 
 void HciState::send(std::string_view bytes) {

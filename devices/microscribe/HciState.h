@@ -2,8 +2,8 @@
 
 #include "microscribe/HciPackets.h"
 #include "microscribe/HciResult.h"
+#include "microscribe/HciTimer.h"
 
-#include <korvex/Timer.h>
 #include <os/SerialPort.h>
 
 #include <functional>
@@ -40,9 +40,11 @@ public:
     /// Ask for a packet, which `checkPacket` or `waitForPacket` then brings in.
     void simpleRequest(HciCommand command) { request(static_cast<std::uint8_t>(command)); }
     void requestReport(bool timeStamp, int analogCount, int encoderCount);
+    /// True when no packet is on its way: nothing is arriving, and the last request was answered or is overdue.
+    bool isIdle() const;
 
-    /// Takes the bytes that have arrived, up to the end of one packet, and never waits. Its time-out runs on the
-    /// host's clock.
+    /// Takes the bytes that have arrived, up to the end of one packet, and never waits. An overdue request gives
+    /// TimedOut each time, even if it is repeated, until the HCI is heard again.
     HciResult checkPacket();
     HciResult waitForPacket();
 
@@ -58,12 +60,15 @@ private:
     void send(std::string_view bytes);
     void send(HciCommand command);
     void request(std::uint8_t byte);
-    HciResult finishPacket(HciResult result);
+    HciResult take(std::uint8_t byte);
+    HciResult timeOut();
 
     os::SerialPort port;
     HciPacketReader reader;
     std::map<HciCommand, std::string> strings;
-    korvex::Tick packetAwaitedSince = 0;
+    bool requestOutstanding = false;
+    HciTimer requestTimer; ///< From the last request.
+    HciTimer packetTimer;  ///< From the first unanswered request, and again from the start of the packet.
 };
 
 } // namespace korvexDP_base

@@ -28,6 +28,8 @@ public:
     void disconnect() { hci.endSession(); }
 
     void requestStylus();
+    /// True when no report is on its way.
+    bool isIdle() const { return hci.isIdle(); }
     /// Takes what has arrived of the requested report, and never waits.
     HciResult pollStylus() { return follow(hci.checkPacket()); }
     /// Requests a report and waits for it.

@@ -1,6 +1,8 @@
 #include "DeviceTest.h"
 #include "microscribe/MicroScribeArm.h"
 
+#include <thread>
+
 using namespace korvexDP_base;
 using namespace simulators;
 using namespace testing;
@@ -8,8 +10,11 @@ using namespace testing;
 namespace {
 
 constexpr int quarterTurn = 4096;
-/// The 100 ms that a report may take.
+/// The time that a report may take, and the same in frames.
+constexpr std::chrono::milliseconds patience{100};
 constexpr int framesOfPatience = 6;
+const std::string timedOut = "\nTimed out waiting for packet\n";
+const std::string corrupted = "\nCorrupted packet\n";
 
 struct Arm : DeviceTest {
     void connect() {
@@ -20,6 +25,8 @@ struct Arm : DeviceTest {
     /// Runs frames in which the driver takes what has arrived and asks once more, to which the arm gives `answer`.
     std::string next(const std::string& answer, int count = 1) {
         arm.answerOnce(arm.report, answer);
+        if (count >= framesOfPatience)
+            std::this_thread::sleep_for(patience);
         const std::string printed = frames(count);
         EXPECT_TRUE(arm.await(arm.report, ++requests));
         return printed;
@@ -68,34 +75,57 @@ TEST_F(Arm, RepeatsItsValuesWhileAReportIsArriving) {
 
 TEST_F(Arm, IsAskedAgainAfterALostOrDamagedReport) {
     connect();
-    const struct {
-        std::string answer;
-        int frames;
-        const char* complaint;
-    } troubles[] = {
-        {"", framesOfPatience, "\nTimed out waiting for packet\n"},
-        {armReport(9).substr(0, 13), framesOfPatience + 1, "\nTimed out waiting for packet\n"},
-        {armReport(9).substr(1), 1, "\nCorrupted packet\n"},
-        {"\xC8some text", 1, "\nCorrupted packet\n"},
-    };
+    const std::pair<std::string, std::string> troubles[] = {{"", timedOut},
+                                                            {armReport(9).substr(0, 13), timedOut},
+                                                            {"AB", corrupted + corrupted},
+                                                            {"\xC8some text", corrupted}};
     int pressed = 0;
-    for (const auto& [answer, count, complaint] : troubles) {
+    for (const auto& [answer, complaint] : troubles) {
         next(answer);
         EXPECT_EQ(buttons.back(), pressed);
+        const bool isLost = complaint == timedOut;
+        if (isLost && !answer.empty())
+            frames(); // The packet's time counts from its first byte.
         buttons.clear();
+        const int count = isLost ? framesOfPatience : 1;
         EXPECT_EQ(next(armReport(++pressed), count), complaint);
         EXPECT_EQ(std::ssize(buttons), count - 1);
     }
-    next(armReport(5) + armReport(5));
-    next(armReport(6));
-    next("");
-    EXPECT_EQ(buttons.back(), 6) << "a report too many must not make all later ones late";
 
     arm.unplug();
-    EXPECT_THAT(frames(framesOfPatience), HasSubstr("Timed out"));
+    frames(2);
+    std::this_thread::sleep_for(patience);
+    EXPECT_THAT(frames(framesOfPatience), HasSubstr(timedOut));
     arm.plugIn();
     arm.answer(arm.report, armReport(7));
     EXPECT_TRUE(host.waitUntil([&] { return buttons.back() == 7; }));
+}
+
+TEST_F(Arm, SendsNothingWhileItsReportIsOverdue) {
+    connect();
+    next("");
+    EXPECT_EQ(next("", framesOfPatience), timedOut);
+    buttons.clear();
+    EXPECT_EQ(frames(2), timedOut + timedOut);
+    arm.send(armReport(3));
+    EXPECT_EQ(next(""), "");
+    EXPECT_THAT(buttons, ElementsAre(3));
+}
+
+TEST_F(Arm, LosesNoReportThatFollowsNoiseOrAnotherReport) {
+    connect();
+    next("A" + armReport(1) + "\xC8text" + armReport(2) + armReport(3));
+    EXPECT_EQ(next(armReport(4), 5), corrupted + corrupted);
+    next("");
+    EXPECT_THAT(buttons, ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(arm.received(), EndsWith("\xC0\x03\x03\x03\x03")) << "a surplus must not make later reports late";
+}
+
+TEST_F(Arm, IsNotHurriedByFramesThatRunAheadOfRealTime) {
+    HciTimer timer;
+    timer.start(std::chrono::hours(1));
+    korvex::Timer::instance()->step(2 * 3600);
+    EXPECT_FALSE(timer.expired());
 }
 
 TEST_F(Arm, TakesTheTiltOfBetaFirmwareAndTheTipFile) {
