@@ -62,17 +62,12 @@ void fsPinchGlove::update() {
 void fsPinchGlove::checkGesture() {
     std::array<std::uint8_t, mostBytesPerFrame> arrived;
     for (const std::uint8_t byte : std::span(arrived).first(port.readAvailable(arrived)))
-        take(byte);
+        if (const auto packet = framer.take(byte))
+            followContacts(*packet);
 }
 
-std::optional<std::string> fsPinchGlove::take(std::uint8_t byte) {
-    const auto packet = framer.take(byte);
-    if (!packet)
-        return std::nullopt;
-    if (packet->kind == PinchPacket::Kind::Reply)
-        return packet->data;
-    std::ranges::move(contacts.take(*packet), std::back_inserter(unsentNames));
-    return std::nullopt;
+void fsPinchGlove::followContacts(const PinchPacket& packet) {
+    std::ranges::move(contacts.take(packet), std::back_inserter(unsentNames));
 }
 
 std::optional<std::string> fsPinchGlove::pgdComm(std::string_view command) {
@@ -84,8 +79,11 @@ std::optional<std::string> fsPinchGlove::pgdComm(std::string_view command) {
         const auto byte = port.readByte(replyByteTimeout);
         if (!byte)
             break;
-        if (auto reply = take(*byte))
-            return reply;
+        const auto packet = framer.take(*byte);
+        if (packet && packet->kind == PinchPacket::Kind::Reply)
+            return packet->data;
+        if (packet)
+            followContacts(*packet);
     }
     return std::nullopt;
 }

@@ -34,8 +34,7 @@ private:
     /// The characters of the reply; nothing when none came.
     std::optional<std::string> pgdComm(std::string_view command);
     int setMode(std::string_view command, const char* complaint);
-    /// Follows the contacts in what the box sends, and gives the reply that this byte completes.
-    std::optional<std::string> take(std::uint8_t byte);
+    void followContacts(const PinchPacket& packet);
 
     korvex::OutputPin<korvex::MessageString> contactPin{*this, "Contact"};
 

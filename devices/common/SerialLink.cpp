@@ -19,7 +19,7 @@ void printPortFailure(const os::SerialPort::Failure& failure, const std::string&
         std::printf("SetCommState failed with error %d.\n", error);
         break;
     }
-    std::printf("  (port '%s': %s)\n", port.c_str(), failure.reason.message().c_str());
+    std::fprintf(stderr, "Serial port '%s': %s.\n", port.c_str(), failure.reason.message().c_str());
 }
 
 } // namespace korvexDP_base

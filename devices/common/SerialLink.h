@@ -10,8 +10,8 @@ namespace korvexDP_base {
 constexpr std::chrono::milliseconds linkTimeout{50};
 constexpr os::SerialPort::Timeouts linkTimeouts{linkTimeout, linkTimeout, linkTimeout};
 
-/// Prints why a port did not open, and which. The line is headed by `openContext` when there was no port to be had,
-/// and by `settingsContext` when its settings could not be read.
+/// Prints which step of opening a port failed, headed by `openContext` when there was no port to be had and by
+/// `settingsContext` when its settings could not be read. The port and the reason go to the standard error stream.
 void printPortFailure(const os::SerialPort::Failure& failure, const std::string& port, const char* openContext,
                       const char* settingsContext);
 

@@ -44,9 +44,11 @@ std::optional<PinchPacket> PinchFramer::take(std::uint8_t byte) {
 }
 
 std::optional<std::set<PinchContacts::Contact>> PinchContacts::contactsOf(const PinchPacket& packet) {
+    if (packet.kind == Kind::Reply)
+        return std::set<Contact>();
     const std::size_t stamp = packet.kind == Kind::StampedContacts ? timeStampLength : 0;
     // After a lost byte the hands would be paired wrongly.
-    if (packet.kind == Kind::Reply || packet.data.size() < stamp || packet.data.size() % 2 != 0)
+    if (packet.data.size() < stamp || packet.data.size() % 2 != 0)
         return std::nullopt;
     std::set<Contact> contacts;
     for (std::size_t at = 0; at + stamp < packet.data.size(); at += 2) {

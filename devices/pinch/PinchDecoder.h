@@ -33,7 +33,7 @@ private:
 class PinchContacts {
 public:
     /// Takes the contacts of a packet as the current ones, and gives the names of those that began ("LT.RI.") and
-    /// ended ("LT.RI.rel"). A reply, or a packet that no box would send, changes nothing.
+    /// ended ("LT.RI.rel"). A reply has none and so ends them all; a damaged packet changes nothing.
     std::vector<std::string> take(const PinchPacket& packet);
 
 private:

@@ -69,7 +69,7 @@ TEST(PinchDecoder, NamesContactsAsTheyBeginAndEnd) {
         {"all fingers", bytes({0x80, 0x1F, 0x1F, 0x8F}), {"LT.LI.LM.LR.LP.RT.RI.RM.RR.RP."}},
         {"time stamps", bytes({0x81, 0x10, 0x08, 0x01, 0x02, 0x8F, 0x81, 0x7F, 0x7F, 0x8F}), {"LT.RI.", "LT.RI.rel"}},
         {"one for another", thumbs + bytes({0x80, 0x08, 0x08, 0x8F}), {"LT.RT.", "LI.RI.", "LT.RT.rel"}},
-        {"a stray reply", thumbs + bytes({0x82, 'o', 'k', 0x8F}), {"LT.RT."}},
+        {"a stray reply", thumbs + bytes({0x82, 'o', 'k', 0x8F}), {"LT.RT.", "LT.RT.rel"}},
         {"a lost header", thumbs + bytes({0x08, 0x08, 0x8F}), {"LT.RT."}},
         {"a lost trailer", bytes({0x80, 0x08, 0x08}) + thumbs, {"LT.RT."}},
         {"a lost hand", thumbs + bytes({0x80, 0x10, 0x08, 0x08, 0x8F, 0x81, 0x8F}), {"LT.RT."}},

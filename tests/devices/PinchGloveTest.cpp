@@ -20,7 +20,8 @@ struct PinchGlove : DeviceTest {
 };
 
 TEST_F(PinchGlove, TakesTheFirstPortThatOpens) {
-    EXPECT_THAT(load("fsPinchGlove", "").out, MatchesRegex("[^\n]*CreateFile failed with error 2.\n[^\n]*\n"));
+    EXPECT_THAT(load("fsPinchGlove", ""), FieldsAre("fsPinchGlove::openDevice(): CreateFile failed with error 2.\n",
+                                                    StartsWith("Serial port '': No such")));
     const PinchBox spare;
     EXPECT_THAT(load("fsPinchGlove", "/dev/absent /dev/null " + box.path() + " " + spare.path()).out,
                 MatchesRegex(".*CreateFile failed.*GetCommState failed.*closing Fakespace Pinch Glove\n"));

@@ -45,12 +45,12 @@ TEST_F(DevicePlugin, ExplainsOnlyTheDeviceThatMoved) {
 
 TEST_F(DevicePlugin, SceneRunsWithoutADeviceWhosePortIsMissing) {
     const std::pair<std::string, std::string> complaints[] = {
-        {"LHeadTracker", "LHeadTracker::openPort(): CreateFile failed with error 2.\n  (port '/dev/absent': No such"},
+        {"LHeadTracker", "LHeadTracker::openPort(): CreateFile failed with error 2.\n"},
         {"L3DMouse", "LHeadTracker::openPort(): CreateFile failed with error 2.\n"},
         {"fsPinchGlove", "fsPinchGlove::openDevice(): CreateFile failed with error 2.\n"},
         {"MicroScribe3D", "\nUnable to open serial port\n"}};
     for (const auto& [type, complaint] : complaints) {
-        EXPECT_THAT(load(type, "/dev/absent"), FieldsAre(StartsWith(complaint), HasSubstr(type)));
+        EXPECT_THAT(load(type, "/dev/absent"), FieldsAre(complaint, HasSubstr(type)));
         EXPECT_FALSE(device(type));
     }
     EXPECT_EQ(frames(10), "");
