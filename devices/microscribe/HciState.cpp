@@ -22,6 +22,8 @@ constexpr std::size_t longestConfigBlock = 43;
 constexpr std::size_t longestExtConfigBlock = 12;
 /// More than the line carries between two frames, so that a flood cannot hold a frame.
 constexpr int mostBytesPerCheck = 512;
+/// Far more than the answers to a few requests.
+constexpr std::size_t longestBacklog = 256;
 
 /// A limit in real time, for the operations that wait.
 class Deadline {
@@ -164,7 +166,7 @@ void HciState::request(std::uint8_t byte) {
 }
 
 bool HciState::isIdle() const {
-    return !reader.isInPacket() && (!requestOutstanding || requestTimer.expired()) && !port.hasInput();
+    return !reader.isInPacket() && (!requestOutstanding || requestTimer.expired()) && port.bytesWaiting() == 0;
 }
 
 HciResult HciState::checkPacket() {
@@ -180,9 +182,14 @@ HciResult HciState::checkPacket() {
         if (result != NotYetComplete)
             complaint = result;
     }
-    if (complaint)
-        return *complaint;
-    return packetTimer.expired() ? timeOut() : NotYetComplete;
+    if (!complaint)
+        return packetTimer.expired() ? timeOut() : NotYetComplete;
+    // Noise that looks like packets would otherwise be played back for seconds, one false report a frame.
+    if (reader.isInPacket() && port.bytesWaiting() > longestBacklog) {
+        port.discardInput();
+        reader.resynchronise();
+    }
+    return *complaint;
 }
 
 HciResult HciState::waitForPacket() {

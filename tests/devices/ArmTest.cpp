@@ -78,7 +78,8 @@ TEST_F(Arm, IsAskedAgainAfterALostOrDamagedReport) {
     const std::pair<std::string, std::string> troubles[] = {{"", timedOut},
                                                             {armReport(9).substr(0, 13), timedOut},
                                                             {"AB", corrupted + corrupted},
-                                                            {"\xC8some text", corrupted}};
+                                                            {"\xC8some text", corrupted},
+                                                            {"A" + std::string(1000, '\x83'), corrupted}};
     int pressed = 0;
     for (const auto& [answer, complaint] : troubles) {
         next(answer);

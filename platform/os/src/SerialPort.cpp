@@ -119,6 +119,11 @@ std::optional<std::uint8_t> SerialPort::readByte(Milliseconds timeout) {
     return byte;
 }
 
+std::size_t SerialPort::bytesWaiting() const {
+    int count = 0;
+    return line.isOpen() && ::ioctl(line.get(), FIONREAD, &count) == 0 ? static_cast<std::size_t>(count) : 0;
+}
+
 bool SerialPort::write(std::string_view bytes, const Timeouts& timeouts) {
     if (!isAttached())
         return false;

@@ -47,8 +47,8 @@ public:
     /// Takes what has arrived and never waits.
     std::size_t readAvailable(std::span<std::uint8_t> buffer) { return read(buffer, Timeouts{}); }
     std::optional<std::uint8_t> readByte(Milliseconds timeout);
-    /// Whether something has arrived that was not read yet: a byte, or the news that the port was unplugged.
-    bool hasInput() const { return !unplugged && line.waitUntilReadable(Milliseconds{0}); }
+    /// How many bytes have arrived and were not read yet.
+    std::size_t bytesWaiting() const;
 
     /// True when the system took all of it in time.
     bool write(std::string_view bytes, const Timeouts& timeouts);
