@@ -116,6 +116,14 @@ TEST_F(SculptureFile, TheExampleLoadsCleanlyAndStandsAboveTheGround) {
         ASSERT_GT((end * artArea().getMatrix()).y(), -4.95F);
 }
 
+TEST_F(SculptureFile, StringsAreExportedInTheirColour) {
+    addSector(addHoop({-4, 0, 0}));
+    addSector(addHoop({4, 0, 0}));
+    click("b;0.5");
+    click("ExportToFileObj");
+    EXPECT_THAT(test::readFile(userData + "QV-Scene.mtl"), HasSubstr("Kd 0 0 0.5"));
+}
+
 TEST(SculptureScene, ParametersComeFromTheSceneAndDoNotOutliveIt) {
     using Studio = test::SculptureStudio;
     {

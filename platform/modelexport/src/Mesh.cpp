@@ -48,6 +48,14 @@ bool isFinite(const osg::Vec3f& v) {
     return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
 }
 
+/// What glows has that colour too, however dark it is in the light.
+osg::Vec4f colourOf(const osg::Material& material) {
+    osg::Vec4f colour = material.getDiffuse(osg::Material::FRONT);
+    for (const int channel : {0, 1, 2})
+        colour[channel] = std::max(colour[channel], material.getEmission(osg::Material::FRONT)[channel]);
+    return colour;
+}
+
 /// Takes a geometry's primitives one by one and copies the vertices that the visible ones use.
 class MeshBuilder {
 public:
@@ -55,7 +63,7 @@ public:
         : positions(vertices), normals(dynamic_cast<const osg::Vec3Array*>(geometry.getNormalArray())),
           copies(vertices.size(), unused) {
         if (material)
-            plainColour = material->getDiffuse(osg::Material::FRONT);
+            plainColour = colourOf(*material);
         if (!material || material->getColorMode() != osg::Material::OFF)
             colours = dynamic_cast<const osg::Vec4Array*>(geometry.getColorArray());
     }
