@@ -49,7 +49,7 @@ bool isFinite(const osg::Vec3f& v) {
 }
 
 /// What glows has that colour too, however dark it is in the light.
-osg::Vec4f colourOf(const osg::Material& material) {
+osg::Vec4f materialColour(const osg::Material& material) {
     osg::Vec4f colour = material.getDiffuse(osg::Material::FRONT);
     for (const int channel : {0, 1, 2})
         colour[channel] = std::max(colour[channel], material.getEmission(osg::Material::FRONT)[channel]);
@@ -63,7 +63,7 @@ public:
         : positions(vertices), normals(dynamic_cast<const osg::Vec3Array*>(geometry.getNormalArray())),
           copies(vertices.size(), unused) {
         if (material)
-            plainColour = colourOf(*material);
+            plainColour = materialColour(*material);
         if (!material || material->getColorMode() != osg::Material::OFF)
             colours = dynamic_cast<const osg::Vec4Array*>(geometry.getColorArray());
     }
