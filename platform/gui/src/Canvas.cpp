@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ranges>
 #include <sstream>
+#include <utility>
 
 namespace APGUI {
 namespace {
@@ -149,11 +150,11 @@ void Canvas::plate(const Box& box, ImU32 colour, float rounding) {
 }
 
 void Canvas::card(const Box& box, ImU32 colour, float rounding) {
-    // The shadow is a few rings rather than filled shapes, which a software renderer would pay for by the pixel.
-    for (const float reach : {2.f, 5.f, 9.f}) {
-        const Box around = box.inset(-reach / 2, -reach / 2);
-        list->AddRect(im(around.at(0, 0)), im(around.at(1, 1)), faded(theme::shadow), rounding + reach / 2, 0, reach);
-    }
+    // The shadow is an outline with a very wide soft edge. A software renderer would pay for a filled one by the pixel.
+    constexpr float shadowReach = 7, shadowDrop = 1.5f;
+    const float fringe = std::exchange(list->_FringeScale, shadowReach);
+    frame({box.left, box.top + shadowDrop, box.width, box.height}, theme::shadow, rounding);
+    list->_FringeScale = fringe;
     fill(box, colour, rounding);
     frame(box, theme::edge, rounding);
 }

@@ -8,7 +8,7 @@ namespace APGUI::theme {
 constexpr ImU32 clear = 0;
 constexpr ImU32 panel = IM_COL32(24, 27, 34, 228);
 constexpr ImU32 popup = IM_COL32(28, 31, 39, 252);
-constexpr ImU32 shadow = IM_COL32(8, 12, 22, 7);
+constexpr ImU32 shadow = IM_COL32(8, 12, 22, 40);
 constexpr ImU32 edge = IM_COL32(255, 255, 255, 26);
 constexpr ImU32 control = IM_COL32(255, 255, 255, 15);
 constexpr ImU32 hovered = IM_COL32(255, 255, 255, 42);
