@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 namespace {
 
 /// A red ball in the middle of a black view.
@@ -21,6 +24,22 @@ struct HostWindow : testing::Test {
     test::VirtualDisplay display;
     test::TestHost host;
     osg::ref_ptr<osg::ShapeDrawable> ball = new osg::ShapeDrawable(new osg::Sphere({}, 2));
+};
+
+/// What the keyboard-and-mouse driver makes of a desktop that others use as well.
+struct SharedWindow : testing::Test {
+    SharedWindow() { host.loadSceneText("<Scene><Device Type='KeyboardMouse'/></Scene>"); }
+
+    static std::string pointerPlace() {
+        const std::string said = test::VirtualDisplay::xdotool("getmouselocation");
+        return said.substr(0, said.find(" screen"));
+    }
+
+    test::VirtualDisplay display;
+    test::TestHost host;
+    std::vector<std::string>& keys = host.recordValues<std::string>("De|0#Key");
+    std::vector<std::string>& buttons = host.recordValues<std::string>("De|0#MouseButton");
+    std::vector<osg::Vec2f>& moves = host.recordValues<osg::Vec2f>("De|0#MousePosition");
 };
 
 } // namespace
@@ -60,4 +79,35 @@ TEST_F(HostWindow, AHighlightTintsItsNodeAndLeavesNoTrace) {
     highlight->setHighlighting(false);
     host.frames();
     EXPECT_EQ(test::shareChanged(*plain, *user.look("plain-again")), 0);
+}
+
+TEST_F(SharedWindow, LosingTheFocusReleasesAllAndTheClickThatBringsItBackIsNoClick) {
+    test::User user(host);
+    user.xdotool("keydown a mousedown 1");
+    // The one window that is not the program's is the root.
+    user.xdotool("search --maxdepth 0 --name .* windowfocus");
+    EXPECT_THAT(keys, ElementsAre("a", "a.rel"));
+    EXPECT_THAT(buttons, ElementsAre("LeftButton", "LeftButton.rel"));
+
+    user.xdotool("keyup a mouseup 1 mousemove 300 200");
+    EXPECT_EQ(pointerPlace(), "x:300 y:200");
+    user.xdotool("search --name korvex windowfocus click 1");
+    EXPECT_EQ(buttons.size(), 2U);
+    EXPECT_THAT(moves, IsEmpty());
+    user.click(3);
+    EXPECT_EQ(buttons.back(), "RightButton.rel");
+}
+
+TEST_F(SharedWindow, AltFreesThePointerAndADragFromTheBorderKeepsIt) {
+    test::User user(host);
+    user.xdotool("keydown alt");
+    user.xdotool("mousemove 1290 300");
+    user.xdotool("keyup alt mousedown 1 mousemove 1000 300");
+    EXPECT_EQ(pointerPlace(), "x:1000 y:300");
+    user.release();
+    EXPECT_EQ(pointerPlace(), "x:640 y:400");
+
+    user.xdotool("search --name korvex windowsize --sync 1000 600");
+    EXPECT_THAT(moves, IsEmpty());
+    EXPECT_THAT(buttons, IsEmpty());
 }

@@ -28,16 +28,16 @@ bool hasFocus(osgViewer::GraphicsWindow& window) {
     return focused == native(window).getWindow() || focused == PointerRoot;
 }
 
-std::optional<osg::Vec2i> pointerPosition(osgViewer::GraphicsWindow& window) {
+std::optional<Pointer> queryPointer(osgViewer::GraphicsWindow& window) {
     ::Window root = None;
     ::Window child = None;
     osg::Vec2i onScreen;
     osg::Vec2i position;
-    unsigned buttons = 0;
+    unsigned held = 0;
     if (!XQueryPointer(native(window).getEventDisplay(), native(window).getWindow(), &root, &child, &onScreen.x(),
-                       &onScreen.y(), &position.x(), &position.y(), &buttons))
+                       &onScreen.y(), &position.x(), &position.y(), &held))
         return std::nullopt;
-    return position;
+    return Pointer{position, (held & (Button1Mask | Button2Mask | Button3Mask)) != 0, (held & Mod1Mask) != 0};
 }
 
 void movePointerBy(osgViewer::GraphicsWindow& window, const osg::Vec2i& offset) {

@@ -18,8 +18,15 @@ void requireDisplay();
 /// counts as focused wherever the pointer is, since a quick move can carry it outside for a moment.
 bool hasFocus(osgViewer::GraphicsWindow& window);
 
+/// As the X server has it now, also while the window manager keeps the events to itself.
+struct Pointer {
+    osg::Vec2i position;
+    bool buttonHeld = false;
+    bool altHeld = false;
+};
+
 /// Nothing while the pointer is on another screen.
-std::optional<osg::Vec2i> pointerPosition(osgViewer::GraphicsWindow& window);
+std::optional<Pointer> queryPointer(osgViewer::GraphicsWindow& window);
 void movePointerBy(osgViewer::GraphicsWindow& window, const osg::Vec2i& offset);
 
 } // namespace korvex::desktop

@@ -1,7 +1,6 @@
 #include "WindowInput.h"
 
-#include "Desktop.h"
-
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -13,6 +12,10 @@ constexpr double doubleClickSeconds = 0.4;
 
 /// A driver spends its first few motion events on centring the pointer. It gets empty ones, so no real motion is lost.
 constexpr int settlingEvents = 4;
+
+/// A driver works only in the foreground, and waits a moment before it believes a key's release. So the foreground
+/// outlasts the focus by this many frames, or a key that was held at its loss would stay down until it is back.
+constexpr int lingeringFrames = 3;
 
 osg::Vec2i pixelOf(const osgGA::GUIEventAdapter& event) {
     return {static_cast<int>(std::lround(event.getX())), static_cast<int>(std::lround(event.getY()))};
@@ -29,37 +32,53 @@ void WindowInput::poll() {
     for (const auto& event : events)
         if (const Event* windowEvent = event->asGUIEventAdapter())
             handle(*windowEvent);
-
-    const std::optional<osg::Vec2i> pointer = captured ? desktop::pointerPosition(window) : std::nullopt;
-    if (!pointer)
-        return;
-    moveTo(*pointer);
-    if (*pointer != centre())
-        desktop::movePointerBy(window, centre() - *pointer);
-    reported = centre();
+    // Last, so that the click which brings the window to the front is not also a click in it.
+    if (const std::optional<desktop::Pointer> pointer = focused ? desktop::queryPointer(window) : std::nullopt)
+        followPointer(*pointer);
 }
 
 void WindowInput::followFocus() {
     const bool wasFocused = std::exchange(focused, desktop::hasFocus(window));
-    // Drivers listen only in the foreground, so it lasts one frame longer, in which they hear the releases.
-    foreground = focused || wasFocused;
+    foregroundFrames = focused ? lingeringFrames + 1 : std::max(0, foregroundFrames - 1);
     if (wasFocused && !focused)
         releaseEverything();
-    if (focused && !captured)
-        capturePointer();
 }
 
-void WindowInput::capturePointer() {
-    // Not while the pointer is on the title bar or a border: the window could never be moved or resized.
-    const std::optional<osg::Vec2i> pointer = desktop::pointerPosition(window);
-    const osg::GraphicsContext::Traits& size = *window.getTraits();
-    if (!pointer || pointer->x() < 0 || pointer->y() < 0 || pointer->x() >= size.width || pointer->y() >= size.height)
+void WindowInput::followPointer(const desktop::Pointer& pointer) {
+    if (captured && pointer.altHeld && heldButtons.empty())
+        freePointer();
+    else if (!captured && isOffered(pointer))
+        capturePointer(pointer.position);
+    if (!captured)
         return;
+
+    // When the window has moved under the pointer, the offset is no motion of the mouse.
+    if (!std::exchange(windowMoved, false))
+        moveTo(pointer.position);
+    if (pointer.position != centre())
+        desktop::movePointerBy(window, centre() - pointer.position);
+    reported = centre();
+}
+
+bool WindowInput::isOffered(const desktop::Pointer& pointer) const {
+    // A drag of the title bar or a border runs ahead of the window and into it, and would follow every warp.
+    const osg::GraphicsContext::Traits& size = *window.getTraits();
+    const osg::Vec2i& place = pointer.position;
+    const bool inside = place.x() >= 0 && place.y() >= 0 && place.x() < size.width && place.y() < size.height;
+    return inside && !pointer.buttonHeld && !pointer.altHeld;
+}
+
+void WindowInput::capturePointer(const osg::Vec2i& position) {
     captured = true;
-    reported = *pointer;
+    reported = position;
     window.useCursor(false);
     for (int count = 0; count < settlingEvents; ++count)
         send(*makeEvent(Event::MOVE));
+}
+
+void WindowInput::freePointer() {
+    captured = false;
+    window.useCursor(true);
 }
 
 void WindowInput::releaseEverything() {
@@ -67,14 +86,15 @@ void WindowInput::releaseEverything() {
         releaseKey(heldKeys.begin()->first);
     for (const int button : std::exchange(heldButtons, {}))
         sendButton(Event::RELEASE, button);
-    captured = false;
-    window.useCursor(true);
+    freePointer();
 }
 
 void WindowInput::handle(const Event& event) {
     const Event::EventType type = event.getEventType();
     if (type == Event::CLOSE_WINDOW) {
         world.stop(EXIT_SUCCESS);
+    } else if (type == Event::RESIZE) {
+        windowMoved = true;
     } else if (type == Event::KEYDOWN && focused) {
         pressKey(event);
     } else if (type == Event::KEYUP) {

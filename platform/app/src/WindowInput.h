@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Desktop.h"
+
 #include <korvex/World.h>
 
 #include <osg/Vec2i>
@@ -16,19 +18,24 @@ namespace korvex {
 ///   dropped; the pointer is read once a frame instead, and moved back by as much as it has strayed.
 /// - Every press has one release: a held key does not repeat, is released under the name it was pressed with whatever
 ///   the modifiers do in between, and is released when the window loses the focus.
+/// - The pointer is the desktop's while another window has the focus, while Alt is held, and from then on until it is
+///   over the window with no button down. That is the way to the title bar and the borders.
 class WindowInput : private osgGA::GUIActionAdapter {
 public:
     WindowInput(World& driven, osgViewer::GraphicsWindow& source) : world(driven), window(source) {}
 
     /// Passes on all that has happened since the last call.
     void poll();
-    bool isForeground() const { return foreground; }
+    bool isForeground() const { return foregroundFrames > 0; }
 
 private:
     using Event = osgGA::GUIEventAdapter;
 
     void followFocus();
-    void capturePointer();
+    void followPointer(const desktop::Pointer& pointer);
+    bool isOffered(const desktop::Pointer& pointer) const;
+    void capturePointer(const osg::Vec2i& position);
+    void freePointer();
     void releaseEverything();
     void handle(const Event& event);
     void pressKey(const Event& event);
@@ -50,8 +57,9 @@ private:
     World& world;
     osgViewer::GraphicsWindow& window;
     bool focused = false;
-    bool foreground = false;
+    int foregroundFrames = 0;
     bool captured = false;
+    bool windowMoved = false;
     osg::Vec2i reported;         ///< The pixel up to which the pointer's motion has been passed on.
     std::map<int, int> heldKeys; ///< The symbol that each was pressed with, by its symbol without modifiers.
     std::set<int> heldButtons;

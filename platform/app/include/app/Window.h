@@ -14,7 +14,8 @@ namespace korvex {
 class WindowInput;
 
 /// Shows the world in a resizable, anti-aliased X11 window, and hands the window's events to the world's devices.
-/// Closing it, or Ctrl+Q, stops the world with the status 0. The world must outlive it.
+/// Closing it, or Ctrl+Q, stops the world with the status 0. It keeps the mouse to itself unless Alt is held.
+/// The world must outlive it.
 class Window final : public Viewer {
 public:
     /// Opens at the size of the world's avatar view. Throws std::runtime_error when there is no display or no OpenGL.
