@@ -18,9 +18,9 @@ int run(const char* scenePath) {
     if (const auto status = world.getExitStatus())
         return *status;
 
-    korvex::Window window(world);
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { interrupted = 1; });
+    korvex::Window window(world);
     while (!world.getExitStatus() && !interrupted) {
         const auto start = std::chrono::steady_clock::now();
         window.frame();

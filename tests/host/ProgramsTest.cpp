@@ -88,10 +88,14 @@ TEST_F(ProgramsWindow, CtrlQAndATerminationRequestBothQuitCleanly) {
     for (const bool byKey : {true, false}) {
         test::Process korvex({test::programPath("korvex"), "scene.xml"});
         test::VirtualDisplay::xdotool("search --sync --onlyvisible --name Trial");
-        if (byKey)
-            test::VirtualDisplay::xdotool("key ctrl+q");
-        else
-            korvex.signal(SIGTERM);
+        // Again and again, since a window drops the keys that come before its first frame.
+        ASSERT_TRUE(test::eventually([&] {
+            if (byKey)
+                test::VirtualDisplay::xdotool("key ctrl+q");
+            else
+                korvex.signal(SIGTERM);
+            return !korvex.isRunning();
+        }));
         EXPECT_EQ(korvex.finish(), 0);
         EXPECT_EQ(korvex.output().err, "");
     }
