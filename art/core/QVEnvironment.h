@@ -44,7 +44,7 @@ public:
 
     /// Whether what the first hand points at is highlighted.
     void setSensor0SelectionOn(bool on);
-    /// Whether the art area turns by itself.
+    /// Whether the art area turns by itself. Keeps the panel's switch in step.
     void setAutoRotation(bool on);
 
     /// Removes every object of every technique, resets the art area and the art time, and leaves the technique off.
@@ -84,7 +84,6 @@ private:
 
     // Art area
     void resetQVArea();
-    /// Keeps the panel's switch in step.
     void setGrabbing(bool on);
     void followSensor1();
     void setScaleDirection(int direction);

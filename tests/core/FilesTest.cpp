@@ -2,6 +2,8 @@
 #include "core/ArtWorkFolder.h"
 #include "core/Menus.h"
 
+#include <osg/PolygonMode>
+
 #include <gmock/gmock.h>
 
 using namespace APQUENVARA;
@@ -57,6 +59,21 @@ TEST_F(Files, TheMainMenuShowsThePresentState) {
     EXPECT_EQ(dynamic_cast<const korvexUtils::MenuItem&>(*test::findEntry(*menu, "switchContext@Ctrl_FreeHandPainting"))
                   .colour,
               MenuColour::current);
+}
+
+TEST_F(Files, TheViewOptionsGoRound) {
+    const osg::Group& root = *world.getScenePtr()->getRoot();
+    const unsigned plain = root.getNumChildren();
+    const auto& layouts = recordValues<std::string>(address + "#SwitchLayout");
+    using Mode = osg::PolygonMode;
+    for (const auto& [mode, overlays] : {std::pair{Mode::LINE, 0U}, {Mode::FILL, 1U}, {Mode::FILL, 0U}}) {
+        choose("SwitchRenderingMethod");
+        choose("SwitchModeTrigger");
+        const auto* attribute = artArea().getStateSet()->getAttribute(osg::StateAttribute::POLYGONMODE);
+        EXPECT_EQ(dynamic_cast<const Mode&>(*attribute).getMode(Mode::FRONT), mode);
+        EXPECT_EQ(root.getNumChildren(), plain + overlays);
+    }
+    EXPECT_THAT(layouts, testing::ElementsAre("FHP - Audience Mode", "FHP - Author Mode", "FHP - Audience Mode"));
 }
 
 TEST_F(Files, AFileBringsBackTimeTechniqueAndPose) {
