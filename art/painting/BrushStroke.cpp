@@ -32,7 +32,8 @@ BrushStroke::BrushStroke(osg::ref_ptr<Brush> ownBrush)
                                       new loftmesh::NaturalCatmullRomInterpolator, brush->curveInterpolationSteps,
                                       new loftmesh::SmoothedSpline(brush->curveSmoothness, timeLineSpline))),
       highlightCallback(new korvexUtils::HighlightCallback(highlightPulsesPerSecond)) {
-    applyBrush();
+    applyShapeAndColour();
+    applyTilting();
     leadingSpline = surface->getLeadingSpline();
     surface->setOrientationsArray(orientations);
     surface->addUpdateCallback(highlightCallback);
@@ -44,10 +45,13 @@ BrushStroke::BrushStroke(osg::ref_ptr<Brush> ownBrush)
     setName("Brush-Stroke");
 }
 
-void BrushStroke::applyBrush() {
+void BrushStroke::applyShapeAndColour() {
     surface->setColorGenerator(brush->getColorAdapter()->getGenerator());
     surface->setDiameterGenerator(brush->getDiameterAdapter()->getGenerator());
     surface->setCrossSectionSpline(brush->getCrossSectionAdapter()->getGenerator());
+}
+
+void BrushStroke::applyTilting() {
     surface->setRFGenerator(brush->getRotationFrameAdapter()->getGenerator());
     // The other frames stay on the samples themselves, which is where the hand's orientations are known.
     if (brush->getRotationFrameAdapterName() == AdapterName::automaticFrame)
@@ -86,9 +90,10 @@ void BrushStroke::createMenuStructure(korvexUtils::Menu& parent) {
 }
 
 void BrushStroke::GUIItemClicked(const std::string& id) {
-    if (brush->setColorAdapter(id) || brush->setDiameterAdapter(id) || brush->setRotationFrameAdapter(id) ||
-        brush->setCrossSectionAdapter(id))
-        applyBrush();
+    if (brush->setColorAdapter(id) || brush->setDiameterAdapter(id) || brush->setCrossSectionAdapter(id))
+        applyShapeAndColour();
+    else if (brush->setRotationFrameAdapter(id))
+        applyTilting();
     else if (id.find("EvokeColorPicker") != std::string::npos)
         evokeColorPicker(id);
     else if (id == "Closed-Spline")

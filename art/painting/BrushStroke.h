@@ -59,8 +59,10 @@ protected:
     ~BrushStroke() override = default;
 
 private:
-    /// Gives the surface the generators of the brush's current adapters, and the path that goes with them.
-    void applyBrush();
+    /// Gives the surface the brush's current colouring, diameter and cross-section.
+    void applyShapeAndColour();
+    /// Gives it the brush's current rotation frames, and the path that goes with them.
+    void applyTilting();
     void evokeColorPicker(const std::string& id);
     void onMessageColour(const korvex::MessageVec4& colour);
     void loadSamples(const korvex::DOMNode* samples);

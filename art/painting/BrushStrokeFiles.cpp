@@ -79,7 +79,8 @@ int BrushStroke::load(const DOMNode* element) {
     setRotation(getQuatValue(parameters, "Orientation"));
     sampledSpline->setClosed(getBoolValue(parameters, "Closed", false));
     brush->load(parameters);
-    applyBrush();
+    applyShapeAndColour();
+    applyTilting();
     loadSamples(findNodeByName(element, "Samples"));
     return 0;
 }
@@ -124,9 +125,9 @@ void BrushStroke::saveSamples(DOMNode* samples) const {
 }
 
 void BrushStroke::createFromImport(const RecordedStroke& recorded) {
-    // A ribbon's new tilting shows only once the stroke is changed or loaded again.
+    // A ribbon's new tilting shows only once it is chosen in the menu or the stroke is loaded again.
     chooseBrush(recorded, *brush);
-    surface->setCrossSectionSpline(brush->getCrossSectionAdapter()->getGenerator());
+    applyShapeAndColour();
 
     const osg::Vec4f orientation = recordedOrientation(recorded);
     for (std::size_t first = 0; first < recorded.points.size(); first += recorded.ringSize) {

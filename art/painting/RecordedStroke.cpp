@@ -5,7 +5,6 @@
 #include <korvex/ReaderWriter.h>
 
 #include <span>
-#include <sstream>
 
 namespace APQUENVARA {
 
@@ -24,12 +23,11 @@ Value valueOf(const korvex::DOMNode* child) {
 }
 
 osg::Vec3f firstThreeNumbers(const korvex::DOMNode* child) {
-    std::istringstream words(valueOf<std::string>(child));
+    const auto text = valueOf<std::string>(child);
+    std::string_view words = text;
     osg::Vec3f numbers;
     for (float& number : numbers._v) {
-        std::string word;
-        words >> word;
-        const std::optional<float> value = korvex::fromText<float>(word);
+        const std::optional<float> value = korvex::fromText<float>(korvex::takeWord(words));
         number = value ? *value : throw Damaged();
     }
     return numbers;

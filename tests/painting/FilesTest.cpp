@@ -99,6 +99,14 @@ TEST_F(Import, RingSizeAndColourChooseTheBrush) {
     }
 }
 
+TEST_F(Import, ARibbonKeepsItsLookUntilATiltingIsChosen) {
+    import(recordedStroke(7, "1 0 0"));
+    stroke().GUIItemClicked("GradientSpeedColorAdapter");
+    EXPECT_EQ(surfaceOf(stroke()).getLeadSplineArray()->size(), 2u * 5 + 1);
+    stroke().GUIItemClicked("AxisFrameAdapter");
+    EXPECT_EQ(surfaceOf(stroke()).getLeadSplineArray()->size(), 3u);
+}
+
 TEST_F(Import, DamagedStrokesAreSkippedWithALineEach) {
     const Output output = import("<Stroke><A>0</A><B>5</B></Stroke>"
                                  "<Stroke/>"
