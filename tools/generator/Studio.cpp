@@ -104,7 +104,8 @@ Shape hoopHook() {
     const Outline neck = rounded({{0.34f, 0.08f}, {0.3f, 0.36f}, {0, 0.52f}, {0, 0.95f}});
     const Shape metal =
         wire(arc(0.34f, 140, fullTurn) + neck, 0.075f) + wire(arc(0.18f, 0, fullTurn, {0, 1.25f}), 0.06f);
-    return metal.painted(gold) + rod(0.82f, 1.08f, 0.14f, 0.11f).painted(ink);
+    // Half turned, so that it clasps a tube that runs across the view and still shows its shape.
+    return (metal.painted(gold) + rod(0.82f, 1.08f, 0.14f, 0.11f).painted(ink)).turned(55, yAxis);
 }
 
 Shape axes() {
