@@ -18,6 +18,7 @@ FacePlaneTool::FacePlaneTool(const ToolKind& kind, MenuTexts menuTexts, std::str
     : MenuTool(kind, std::move(menuTexts)),
       planeMarker(new SimpleCylinder({}, markerRadius, startingHeight, true, translucentGrey)),
       unanswered(std::move(unanswered)) {
+    markers->setNodeMask(korvex::NodeMask::guide);
     markers->addChild(planeMarker);
 }
 

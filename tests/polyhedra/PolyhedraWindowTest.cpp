@@ -92,6 +92,16 @@ TEST_F(PolyhedraWindow, ASculptureIsDrawnShapedAndCarried) {
     user.look("polyhedra-carried");
 }
 
+TEST_F(PolyhedraWindow, TheMagnetsDiscIsSeenOnTheFace) {
+    shop.click("NewSculpture:Hexahedron");
+    gui.click("Tool_Magnet");
+    pointAt(0, 0);
+    const osg::ref_ptr small = user.look("polyhedra-magnet-small");
+    shop.clickTool("size;10");
+    shop.frames();
+    EXPECT_GT(shareChanged(*small, *user.look("polyhedra-magnet-large")), 0.02);
+}
+
 TEST_F(PolyhedraWindow, TheExampleShowsGoldAndBlue) {
     user.key("F4");
     const osg::ref_ptr picture = user.look("polyhedra-example");

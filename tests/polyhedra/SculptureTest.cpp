@@ -92,7 +92,6 @@ TEST(Sculpture, ItLoadsAsItWasSavedAndIsExportedWhole) {
     shop.choose("NewLayer:Icosahedron");
     shop.choose("Polyhedron-Scale;1.3");
     shop.drawArm();
-    shop.click("Tool_Tongs");
     for (const char* entry : {"ComponentColors-FromMidle", "ComponentControlPointsVisibility", "PolyhedronVisibility"})
         shop.choose(entry);
     const std::size_t single = exportedTriangles(shop);
@@ -103,6 +102,8 @@ TEST(Sculpture, ItLoadsAsItWasSavedAndIsExportedWhole) {
     EXPECT_GT(whole, oneOff);
     EXPECT_EQ(whole - single, 19 * (whole - oneOff));
 
+    shop.click("Tool_Tongs");
+    EXPECT_EQ(exportedTriangles(shop), oneOff) << "the brush's marker is no part of the model";
     shop.drag({shop.onFace(0, 0), shop.onFace(2, 1)});
     EXPECT_THAT(shop.sculpture().getPosition(), IsAt(Vec3f(2.6F, 1.3F, 0)));
 

@@ -64,7 +64,7 @@ Window::Window(World& shown) : world(shown) {
     camera.setGraphicsContext(window.get());
     camera.setDrawBuffer(GL_BACK);
     camera.setReadBuffer(GL_BACK);
-    camera.setCullMask(NodeMask::drawn);
+    camera.setCullMask(NodeMask::drawn | NodeMask::guide);
     camera.setComputeNearFarMode(osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR);
     // Culling what is small on the screen would take single points and the first dab of a stroke with it.
     camera.setCullingMode(osg::CullSettings::VIEW_FRUSTUM_SIDES_CULLING);

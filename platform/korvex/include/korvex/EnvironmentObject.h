@@ -9,6 +9,7 @@ namespace korvex {
 /// What the bits of a node mask mean to the host.
 namespace NodeMask {
 constexpr osg::Node::NodeMask drawn = 1;      ///< Drawn and exported.
+constexpr osg::Node::NodeMask guide = 2;      ///< Drawn, but not exported: for what only helps with the work.
 constexpr osg::Node::NodeMask pointable = 32; ///< Found by Scene::pick.
 } // namespace NodeMask
 
