@@ -6,8 +6,6 @@
 
 #include <osg/BlendFunc>
 #include <osg/Geode>
-#include <osg/Point>
-#include <osg/PointSprite>
 #include <osg/Texture2D>
 #include <osgDB/ReadFile>
 #include <osgParticle/AccelOperator>
@@ -19,7 +17,6 @@ namespace APQUENVARA {
 namespace {
 
 constexpr float particleMass = 0.01f;
-constexpr float spriteSize = 50;
 
 osgParticle::ParticleSystemUpdater* updaterOf(osg::Group& sceneRoot) {
     for (unsigned i = 0; i < sceneRoot.getNumChildren(); ++i)
@@ -35,8 +32,6 @@ osg::ref_ptr<osgParticle::ParticleSystem> createSystem(const ParticleSettings& s
     osg::StateSet& state = *system->getOrCreateStateSet();
     state.setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
     state.setTextureAttributeAndModes(0, new osg::Texture2D(osgDB::readRefImageFile(settings.texturePath)));
-    state.setAttribute(new osg::Point(spriteSize));
-    state.setTextureAttributeAndModes(0, new osg::PointSprite);
     state.setMode(GL_LIGHTING, osg::StateAttribute::OFF | osg::StateAttribute::OVERRIDE);
     makeTranslucent(state);
 

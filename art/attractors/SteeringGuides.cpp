@@ -4,6 +4,7 @@
 
 #include <korvex/EnvironmentObject.h>
 
+#include <osg/CullFace>
 #include <osg/Material>
 #include <osg/ShapeDrawable>
 
@@ -11,6 +12,7 @@ namespace APQUENVARA {
 namespace {
 
 const osg::Vec4f glass(0.7f, 0.7f, 0.7f, 0.2f);
+const osg::Vec4f glow(0.5f, 0.55f, 0.6f, 1); ///< Or the unlit sides would darken the scene.
 
 osg::MatrixTransform* addHidden(osg::Group& parent, osg::Node* shape) {
     auto* transform = new osg::MatrixTransform;
@@ -37,9 +39,12 @@ SteeringGuides::SteeringGuides() {
 
     osg::ref_ptr material = new osg::Material;
     material->setDiffuse(osg::Material::FRONT_AND_BACK, glass);
+    material->setEmission(osg::Material::FRONT_AND_BACK, glow);
     osg::StateSet& state = *getOrCreateStateSet();
     makeTranslucent(state);
     state.setAttribute(material, osg::StateAttribute::ON | osg::StateAttribute::PROTECTED);
+    // The far sides alone: one veil, and one that is still there for a viewer inside the box.
+    state.setAttributeAndModes(new osg::CullFace(osg::CullFace::FRONT));
     state.setMode(GL_DEPTH_TEST, osg::StateAttribute::OFF);
 }
 
