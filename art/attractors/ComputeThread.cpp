@@ -19,7 +19,7 @@ constexpr float divergenceBound = 1e6f;
 constexpr double smallestVolume = 50;
 constexpr double largestVolume = 150;
 constexpr std::size_t pointsPerBatch = 4096;
-constexpr std::size_t mostPointsPerCopy = 65536;
+constexpr std::size_t mostPointsPerCopy = 16384; ///< Half a megabyte of fresh memory is what a frame can spare.
 
 std::mutex randomMutex;
 std::mt19937 randomEngine(static_cast<std::uint32_t>(std::time(nullptr)));

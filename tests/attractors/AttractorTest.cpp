@@ -146,6 +146,15 @@ TEST_F(Attractors, FaultyElementsAreReportedAndTheRestIsLoaded) {
     EXPECT_THAT(save(), AllOf(HasSubstr("<IterationCount>0<"), HasSubstr("<IterationCount>5000000<")));
 }
 
+TEST_F(Attractors, NoCloudOfTheExampleDiverges) {
+    sendTo("QuickLoad", korvex::MessageInt{102});
+    test::finishClouds(*this);
+    const auto clouds = test::findAll<OrdinaryAttractor>(artArea());
+    EXPECT_EQ(clouds.size(), 9);
+    for (OrdinaryAttractor* cloud : clouds)
+        EXPECT_GT(cloudOf(*cloud).getNumIndices(), 0);
+}
+
 TEST_F(Attractors, AnExportHoldsTheCloudButNotItsBox) {
     create("Lorenz");
     choose("iteration;1000");
