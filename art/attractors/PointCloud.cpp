@@ -4,6 +4,8 @@
 
 #include <korvex/EnvironmentObject.h>
 
+#include <osg/Program>
+
 #include <algorithm>
 
 namespace APQUENVARA {
@@ -29,6 +31,7 @@ PointCloud::PointCloud() {
 
     makeTranslucent(*getOrCreateStateSet());
     getStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+    getStateSet()->setAttributeAndModes(new osg::Program); // Turns off any shader of the nodes above.
 }
 
 void PointCloud::toggleTransparency() {

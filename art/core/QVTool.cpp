@@ -63,6 +63,14 @@ std::optional<korvex::MessageSensorTransformation> QVTool::requestHand(const std
     return hand;
 }
 
+std::optional<korvex::MessageSensorTransformation> QVTool::requestOwnHand(const std::string& errorLine) {
+    const auto hand = requestHand(errorLine);
+    if (!hand || hand->sensor == sensorIndex)
+        return hand;
+    printErrorLine(errorLine);
+    return std::nullopt;
+}
+
 korvex::ObjectID QVTool::requestSelectedId(const std::string& errorLine) {
     const auto reply = selectedObjectPin.request({sensorIndex});
     if (!reply && !errorLine.empty())

@@ -50,6 +50,8 @@ protected:
 
     /// The hand's pose in world coordinates. Without a reply, prints `errorLine` and gives nothing.
     std::optional<korvex::MessageSensorTransformation> requestHand(const std::string& errorLine);
+    /// The same, but the pose of another sensor counts as no reply.
+    std::optional<korvex::MessageSensorTransformation> requestOwnHand(const std::string& errorLine);
     /// What the hand points at; 0 for nothing, and, after `errorLine` if there is one, when nobody answers.
     korvex::ObjectID requestSelectedId(const std::string& errorLine = {});
     /// The scene's object with that id. Null for the id 0, and, after `errorLine`, for an id that names no object.

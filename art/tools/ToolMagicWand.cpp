@@ -43,7 +43,7 @@ PoA* ToolMagicWand::getSelectedPoA() {
 }
 
 void ToolMagicWand::activate() {
-    const auto hand = requestHand(errorText("ToolMagicWand::activate", unanswered));
+    const auto hand = requestOwnHand(errorText("ToolMagicWand::activate", unanswered));
     if (!hand || !attractorController || attractorController->getPoAs().empty())
         return;
     auto* picked = dynamic_cast<Attractor*>(getSelectedPoA());

@@ -7,14 +7,9 @@ namespace APQUENVARA {
 ToolTongs::ToolTongs() : QVTool({"ToolTongs", ToolType::Tongs, "Tongs.3ds"}) {}
 
 void ToolTongs::activate() {
-    const std::string unanswered = "ToolTongs::activate - request not answered correctly!";
-    const auto hand = requestHand(unanswered);
+    const auto hand = requestOwnHand("ToolTongs::activate - request not answered correctly!");
     if (!hand)
         return;
-    if (hand->sensor != sensorIndex) {
-        printErrorLine(unanswered);
-        return;
-    }
     editedObject = findPointedPiece();
     if (!editedObject)
         return;
