@@ -61,7 +61,7 @@ void ComputeThread::start(ComputeSettings newSettings) {
 
 void ComputeThread::cancel() {
     if (running)
-        korvex::logger.noticeLog("Thread is canceled...");
+        korvex::logger.quietNoticeLog("Thread is canceled...");
     worker = {};
 }
 

@@ -57,6 +57,12 @@ void Logger::print(Level level, const std::string& line) {
         listener(level, line);
 }
 
+void Logger::quietNoticeLog(const std::string& line) {
+    const std::scoped_lock guard(lock);
+    if (mask & Notice)
+        std::cout << line + '\n' << std::flush;
+}
+
 void Logger::write(Level level, const char* format, std::va_list arguments) {
     const std::scoped_lock guard(lock);
     if (mask & level)

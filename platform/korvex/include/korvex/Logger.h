@@ -22,6 +22,9 @@ public:
     [[gnu::format(printf, 2, 3)]] void noticeLog(const char* format, ...);
     [[gnu::format(printf, 2, 3)]] void debugLog(const char* format, ...);
 
+    /// A notice that the listeners do not hear: one that is not worth the attention of a user at the window.
+    void quietNoticeLog(const std::string& line);
+
     void setAllowedOutput(unsigned allowed);
     /// Writes a line whatever the mask: for the outcome of something that the user has asked for.
     void print(Level level, const std::string& line);
