@@ -162,7 +162,10 @@ TEST_P(Export, LeavesOutWhatIsNotSeen) {
     const auto endless = geometry(GL_TRIANGLES, {{0, 0, 0}, {1, 0, 0}, {0, INFINITY, 0}});
 
     const auto outlined = group<osgFX::Scribe>({triangle()});
-    EXPECT_EQ(roundTrip(group({handle, glass, broken, off, endless, triangle({1, 1, 1, 0}), outlined})).size(), 1);
+    const auto blended = group({glass, triangle({1, 1, 1, 0})});
+    blended->getOrCreateStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
+    const auto unblended = triangle({0, 0, 0, 0});
+    EXPECT_EQ(roundTrip(group({handle, blended, broken, off, endless, outlined, unblended})).size(), 2);
 }
 
 TEST_P(Export, KeepsColours) {

@@ -18,19 +18,13 @@ namespace {
 constexpr osg::Node::NodeMask drawnMask = 1;
 constexpr unsigned unused = ~0u;
 
-/// The material in force at the end of a path, by the scene graph's rules of inheritance.
-const osg::Material* materialAt(const osg::NodePath& path) {
-    using Attribute = osg::StateAttribute;
-    const Attribute* material = nullptr;
-    bool overrides = false;
-    for (const osg::Node* node : path) {
-        const auto* own = node->getStateSet() ? node->getStateSet()->getAttributePair(Attribute::MATERIAL) : nullptr;
-        if (own && (!overrides || (own->second & Attribute::PROTECTED))) {
-            material = own->first.get();
-            overrides = own->second & Attribute::OVERRIDE;
-        }
-    }
-    return dynamic_cast<const osg::Material*>(material);
+/// The state in force at the end of a path, by the scene graph's rules of inheritance.
+osg::ref_ptr<osg::StateSet> stateAt(const osg::NodePath& path) {
+    const osg::ref_ptr state = new osg::StateSet;
+    for (const osg::Node* node : path)
+        if (node->getStateSet())
+            state->merge(*node->getStateSet());
+    return state;
 }
 
 /// The element of an attribute array that applies to a vertex of a primitive set, if there is one.
@@ -59,9 +53,10 @@ osg::Vec4f materialColour(const osg::Material& material) {
 /// Takes a geometry's primitives one by one and copies the vertices that the visible ones use.
 class MeshBuilder {
 public:
-    MeshBuilder(const osg::Geometry& geometry, const osg::Vec3Array& vertices, const osg::Material* material)
+    MeshBuilder(const osg::Geometry& geometry, const osg::Vec3Array& vertices, const osg::StateSet& state)
         : positions(vertices), normals(dynamic_cast<const osg::Vec3Array*>(geometry.getNormalArray())),
-          copies(vertices.size(), unused) {
+          blends(state.getMode(GL_BLEND) & osg::StateAttribute::ON), copies(vertices.size(), unused) {
+        const auto* material = dynamic_cast<const osg::Material*>(state.getAttribute(osg::StateAttribute::MATERIAL));
         if (material)
             plainColour = materialColour(*material);
         if (!material || material->getColorMode() != osg::Material::OFF)
@@ -93,7 +88,13 @@ public:
     }
 
 private:
-    osg::Vec4f colourOf(unsigned vertex) const { return boundValue(colours, set, vertex).value_or(plainColour); }
+    osg::Vec4f colourOf(unsigned vertex) const {
+        osg::Vec4f colour = boundValue(colours, set, vertex).value_or(plainColour);
+        // Without blending even this is drawn solid, and it is the colour of whatever a file gives none.
+        if (!blends && colour.a() <= 0)
+            colour.a() = 1;
+        return colour;
+    }
 
     unsigned copy(unsigned vertex) {
         if (copies[vertex] == unused) {
@@ -108,6 +109,7 @@ private:
 
     const osg::Vec3Array& positions;
     const osg::Vec3Array* normals;
+    bool blends;
     const osg::Vec4Array* colours = nullptr;
     osg::Vec4f plainColour{1, 1, 1, 1};
     unsigned set = 0;
@@ -153,7 +155,7 @@ public:
         const osg::Matrixd placement = osg::computeLocalToWorld(getNodePath());
         if (!vertices || !placement.valid())
             return;
-        MeshBuilder builder(geometry, *vertices, materialAt(getNodePath()));
+        MeshBuilder builder(geometry, *vertices, *stateAt(getNodePath()));
         for (unsigned i = 0; i < geometry.getNumPrimitiveSets(); ++i) {
             const osg::PrimitiveSet& set = *geometry.getPrimitiveSet(i);
             builder.beginSet(i);

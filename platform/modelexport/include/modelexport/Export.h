@@ -8,7 +8,7 @@ namespace korvex {
 
 /// Writes what is drawn at and below `root` as a model, in the format that the path's extension names: 3ds, obj, stl or
 /// fbx. Coordinates are those of `root`'s parent, with y up. What is hidden (node-mask bit 1 off, a switch's inactive
-/// child) or fully transparent is left out, and a shared subgraph is written once for each place where it hangs.
+/// child) or blended away wholly is left out, and a shared subgraph is written once for each place where it hangs.
 ///
 /// | format | holds                    | colours                                           |
 /// |--------|--------------------------|---------------------------------------------------|
