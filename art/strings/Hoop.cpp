@@ -94,8 +94,7 @@ void Hoop::dressFor(int toolType) {
 
 void Hoop::createActor() {
     actor = PhysXManager::getInstance().createHoopActor(*this, initialVelocity);
-    actorRefused = !actor;
-    if (actorRefused)
+    if (!actor)
         printError("Hoop::createActor", "Failed to create PhysX actor!");
 }
 
@@ -103,7 +102,6 @@ void Hoop::releaseActor() {
     if (actor)
         PhysXManager::getInstance().releaseHoopActor(*actor);
     actor = nullptr;
-    actorRefused = false;
 }
 
 void Hoop::updateActorPose() {
@@ -116,7 +114,7 @@ void Hoop::updateActorPose() {
 }
 
 void Hoop::update() {
-    if (!actor && !actorRefused)
+    if (!actor)
         createActor();
     if (!actor)
         return;

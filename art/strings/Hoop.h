@@ -78,7 +78,6 @@ private:
     Ctrl_StringSculptures& owner;
     osg::ref_ptr<HoopShape> hoopShape;
     physics::NxActor* actor = nullptr;
-    bool actorRefused = false; ///< Not asked for again until the hoop changes or the simulation ends.
     SliderFilter sliderFilter;
 
     osg::ref_ptr<loftmesh::Loftmesh> surface = new loftmesh::Loftmesh;

@@ -5,6 +5,8 @@
 #include <osg/LineWidth>
 #include <osg/Material>
 
+#include <algorithm>
+
 namespace APQUENVARA {
 
 /// Draws all strings of the sculpture, as lines of one colour. They cannot be pointed at, so they hide no hoop.
@@ -19,8 +21,8 @@ public:
     osg::Vec3Array& getVertexArray() { return *vertices; }
     void updateLines();
 
-    /// In pixels.
-    void setLineWidth(float width) { lineWidth->setWidth(width); }
+    /// In pixels; a string is never drawn thinner than one.
+    void setLineWidth(float width) { lineWidth->setWidth(std::max(width, 1.0F)); }
     /// Strings have no side to be lit from, so they glow in their colour.
     void setColor(const osg::Vec4f& color) { material->setEmission(osg::Material::FRONT_AND_BACK, color); }
     osg::Vec4f getColor() const { return material->getEmission(osg::Material::FRONT); }

@@ -7,7 +7,7 @@ namespace APQUENVARA {
 namespace {
 
 constexpr CountRange lineCounts{2, 1000};
-constexpr CountRange lineWidths{1, 100};
+constexpr CountRange lineWidths{0, 100};
 
 std::vector<osg::Vec3f> stringEndsOf(const SectorEntry& entry, int count) {
     const loftmesh::Points outline = entry.hoop->getSnapPoints();

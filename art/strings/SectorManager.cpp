@@ -32,16 +32,19 @@ osg::ref_ptr<Sector> readSector(const korvex::DOMNode* element) {
     else if (direction < 0)
         reportLoading("Invalid direction type!");
     else
-        return new Sector(start, end, {}, direction == 0 ? Sector::Backward : Sector::Forward);
+        return new Sector(start, end, {}, static_cast<Sector::Direction>(direction));
     return nullptr;
 }
 
+/// Stops at the first sector with an invalid value.
 void readSectors(const korvex::DOMNode* list, Hoop* hoop, int count, EntriesByOrder& found) {
     for (const korvex::DOMNode* element : childElements(list)) {
         const int order = getIntValue(element, "Order", -1);
-        const osg::ref_ptr<Sector> sector = order < 0 ? nullptr : readSector(element);
-        if (!sector)
+        if (order < 0)
             continue;
+        const osg::ref_ptr<Sector> sector = readSector(element);
+        if (!sector)
+            return;
         const SectorEntry entry{sector, hoop, createPattern(getStringValue(element, "Pattern"))};
         if (order >= count)
             reportLoading("Order " + std::to_string(order) + " is beyond the number of sectors! Sector dropped.");
@@ -60,6 +63,10 @@ SectorManager& SectorManager::getInstance() {
 std::optional<std::size_t> SectorManager::indexOf(const Sector* sector) const {
     const auto found = std::ranges::find_if(entries, [&](const SectorEntry& entry) { return entry.sector == sector; });
     return found != entries.end() ? std::optional<std::size_t>(found - entries.begin()) : std::nullopt;
+}
+
+Sector* SectorManager::getSector(std::size_t index) const {
+    return checkIndex(index, "getSector") ? entries[index].sector.get() : nullptr;
 }
 
 const SectorEntry* SectorManager::findSector(const Hoop& hoop, double place) const {
@@ -130,17 +137,18 @@ void SectorManager::save(const Hoop& hoop, korvex::DOMNode* hoopElement) const {
 
 void SectorManager::load(const std::vector<StoredHoop>& hoops, int count) {
     EntriesByOrder found;
+    const korvex::DOMNode* list = nullptr;
     for (const auto& [hoop, element] : hoops) {
-        if (const korvex::DOMNode* list = findNodeByName(element, "Sectors")) {
+        list = findNodeByName(element, "Sectors");
+        if (list) {
             readSectors(list, hoop, count, found);
         } else {
             reportLoading("Loading failed - sectors node missing. ");
             found.clear();
         }
     }
-    if (std::ssize(found) != count)
-        reportLoading("Invalid number of sectors! Loaded " + std::to_string(found.size()) + " of " +
-                      std::to_string(count) + ".");
+    if (list && std::ssize(found) != count)
+        reportLoading("Invalid number of sectors! Sector loading failed.");
     clear();
     for (auto& [order, entry] : found)
         append(std::move(entry));

@@ -30,6 +30,7 @@ public:
     const std::vector<SectorEntry>& getEntries() const { return entries; }
     std::size_t getSectorCount() const { return entries.size(); }
     std::optional<std::size_t> indexOf(const loftmesh::Sector* sector) const;
+    loftmesh::Sector* getSector(std::size_t index) const;
     /// The last sector of the hoop that holds the place, a fraction of its outline.
     const SectorEntry* findSector(const Hoop& hoop, double place) const;
 

@@ -20,7 +20,6 @@ void ToolSelector::activate() {
         return;
     areaAtPress = getAreaPose();
     beginHold();
-    update();
 }
 
 void ToolSelector::update() {

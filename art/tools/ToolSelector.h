@@ -26,7 +26,9 @@ private:
     void fillMenu(korvexUtils::Menu& menu) override;
     void guiItemClicked(const std::string& id) override;
     void menuSliderChanged(const std::string& id, float value) override;
-    void changeOrder(std::size_t index, const std::string& id);
+    void changeOrder(const std::string& id);
+    /// The menu's sector's index; while it has none, one that names no entry.
+    std::size_t getMenuIndex() const;
 
     SectorManager& sectorManager = SectorManager::getInstance();
     osg::ref_ptr<loftmesh::Sector> menuSector; ///< What the menu was last built for; it may have left the list since.

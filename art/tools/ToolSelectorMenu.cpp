@@ -19,11 +19,11 @@ const osg::Vec4f deleteColour(1, 0, 0, 1);
 
 /// Where the drag that made the sector began, and where it ended.
 double& dragStart(Sector& sector) {
-    return sector.direction == Sector::Forward ? sector.start : sector.end;
+    return sector.direction == Sector::Backward ? sector.end : sector.start;
 }
 
 double& dragEnd(Sector& sector) {
-    return sector.direction == Sector::Forward ? sector.end : sector.start;
+    return sector.direction == Sector::Backward ? sector.start : sector.end;
 }
 
 void addOrders(korvexUtils::Menu& menu, const std::vector<SectorEntry>& entries, const Sector* own) {
@@ -58,31 +58,37 @@ void ToolSelector::fillMenu(korvexUtils::Menu& menu) {
     menu.addItem("delete", "Delete", deleteColour);
 }
 
+std::size_t ToolSelector::getMenuIndex() const {
+    return sectorManager.indexOf(menuSector).value_or(sectorManager.getSectorCount());
+}
+
 void ToolSelector::guiItemClicked(const std::string& id) {
-    const std::optional<std::size_t> index = sectorManager.indexOf(menuSector);
-    if (!index)
-        return;
-    if (id == "reverse")
-        menuSector->direction = menuSector->direction == Sector::Forward ? Sector::Backward : Sector::Forward;
-    else if (id == "delete")
-        sectorManager.removeSector(*index);
-    else if (id.starts_with(orderPrefix))
-        changeOrder(*index, id);
-    else if (isPatternName(id))
+    if (id == "reverse") {
+        if (Sector* sector = sectorManager.getSector(getMenuIndex()))
+            sector->direction = sector->direction == Sector::Forward ? Sector::Backward : Sector::Forward;
+    } else if (id == "delete") {
+        sectorManager.removeSector(getMenuIndex());
+    } else if (id.find(orderPrefix) != id.npos) {
+        changeOrder(id);
+    } else if (const auto index = sectorManager.indexOf(menuSector); index && isPatternName(id)) {
         sectorManager.setPattern(*index, createPattern(id));
+    }
     sectorChanged(menuSector);
 }
 
-void ToolSelector::changeOrder(std::size_t index, const std::string& id) {
-    std::size_t place = 0;
-    if (std::from_chars(id.data() + orderPrefix.size(), id.data() + id.size(), place).ec != std::errc())
-        printError("ToolSelector::guiItemClicked", "Couldn't parse input string");
-    else if (place >= 1 && place <= sectorManager.getSectorCount())
-        sectorManager.moveSector(index, place - 1);
+void ToolSelector::changeOrder(const std::string& id) {
+    constexpr int unread = -1;
+    int place = unread;
+    std::from_chars(id.data() + orderPrefix.size(), id.data() + id.size(), place);
+    if (place == unread)
+        return printError("ToolSelector::guiItemClicked", "Couldn't parse input string");
+    const std::optional<std::size_t> index = sectorManager.indexOf(menuSector);
+    if (index && place >= 1 && place <= std::ssize(sectorManager.getEntries()))
+        sectorManager.moveSector(*index, static_cast<std::size_t>(place - 1));
 }
 
 void ToolSelector::menuSliderChanged(const std::string& id, float value) {
-    if (!menuSector)
+    if (!sectorManager.getSector(getMenuIndex()))
         return;
     // A sector with a negative end could be saved, but not loaded again.
     const float place = std::clamp(value, 0.0F, 1.0F);

@@ -106,7 +106,8 @@ TEST_F(Editing, TheSelectorsMenuEditsTheSectorUnderTheHand) {
     clickTool("reverse");
     EXPECT_THAT(strings()[0], IsAt(pointOf(left, 45)));
     clickTool("delete");
-    clickTool("delete");
+    EXPECT_THAT(test::captureOutput([&] { clickTool("delete"); }).err,
+                HasSubstr("removeSector - Index outside range!"));
     EXPECT_EQ(describeSectors(), "0>60 Across; 0>60 Across; ");
     EXPECT_THAT(left.getSectorColorGen().getSectors(), SizeIs(1));
     EXPECT_THAT(strings(), SizeIs(80));

@@ -77,7 +77,8 @@ TEST_F(SculptureFile, SectorsThatMakeNoSenseAreDroppedAndTheRestKeepTheirOrder) 
     } cases[] = {
         {hoop(sector(1, "Top") + sector(7, "Double")) + hoop(sector(0, "Split")), "2", "Split Top ", "Order 7"},
         {hoop(sector(5, "Top") + sector(2, "Split")), "2000000000", "Split Top ", "Invalid number of sectors!"},
-        {hoop(sector(0, "Top", "-1") + sector(1, "Split")), "2", "Split ", "Invalid sector start!"},
+        {hoop(sector(0, "Split") + sector(1, "Top", "-1") + sector(2, "Top")) + hoop(sector(3, "Double")), "4",
+         "Split Double ", "Invalid sector start!"},
         {hoop(sector(0, "Top") + sector(0, "Plaid")), "1", "NullPattern ", "Order 0"},
         {hoop(sector(0, "Top")), "-3", "", "Order 0"},
         {hoop(sector(0, "Top")) + element("Hoop", element("HoopShape", "Rod")), "1", "", "sectors node missing"},
