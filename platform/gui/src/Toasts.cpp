@@ -1,7 +1,5 @@
 #include "Toasts.h"
 
-#include <cmath>
-
 namespace APGUI {
 namespace {
 
@@ -35,7 +33,7 @@ void Toasts::age(double seconds) {
 }
 
 void Toasts::draw(Canvas& canvas) {
-    constexpr float widest = 520, belowTheBars = 56, pictureSize = 18;
+    constexpr float widest = 290, belowTheBars = 56, pictureSize = 18;
     const osg::Vec2f padding(theme::padding, 9);
     const float indent = pictureSize + 9;
     Box room = canvas.room();
@@ -44,10 +42,10 @@ void Toasts::draw(Canvas& canvas) {
     const std::scoped_lock lock(mutex);
     for (const Toast& toast : toasts) {
         const osg::Vec2f text = canvas.sizeOfParagraph(toast.words, widest, Font::body);
-        const float width = indent + text.x() + 2 * padding.x();
         Box box = room.cutTop(text.y() + 2 * padding.y());
         room.cutTop(theme::gap);
-        box = box.inset(std::round((box.width - width) / 2), 0);
+        // At the side, where they cover the least of the work.
+        box = box.cutRight(indent + widest + 2 * padding.x());
 
         canvas.setOpacity(static_cast<float>(std::min(toast.secondsLeft / fadeSeconds, 1.0)));
         canvas.card(box, theme::popup, theme::panelRounding);
