@@ -23,7 +23,8 @@ int run(const char* scenePath) {
     korvex::Window window(world);
     while (!world.getExitStatus() && !interrupted) {
         const auto start = std::chrono::steady_clock::now();
-        window.frame();
+        window.advance();
+        window.draw();
         std::this_thread::sleep_until(start + shortestFrame);
     }
     return world.getExitStatus().value_or(EXIT_SUCCESS);

@@ -44,8 +44,15 @@ void Replay::openWindow() {
 
 void Replay::frames(int count) {
     for (int done = 0; done < count && !world.getExitStatus(); ++done) {
+        framesUnseen();
+        draw();
+    }
+}
+
+void Replay::framesUnseen(int count) {
+    for (int done = 0; done < count && !world.getExitStatus(); ++done) {
         Timer::instance()->step(frameSeconds);
-        frame();
+        advance();
     }
 }
 
@@ -55,7 +62,8 @@ void Replay::wait(double seconds) {
     timer.run();
     for (double passed = 0; passed < seconds && !world.getExitStatus(); passed = Timer::delta_s(start, timer.tick())) {
         const double frameEnd = std::min(passed + frameSeconds, seconds);
-        frame();
+        advance();
+        draw();
         std::this_thread::sleep_for(std::chrono::duration<double>(frameEnd - Timer::delta_s(start, timer.tick())));
     }
     timer.step(0);
@@ -96,11 +104,16 @@ void Replay::run(std::string_view line) {
                                                          : "unknown command " + command);
 }
 
-void Replay::frame() {
+void Replay::advance() {
     if (window)
-        window->frame();
+        window->advance();
     else
         world.frame();
+}
+
+void Replay::draw() {
+    if (window)
+        window->draw();
 }
 
 void Replay::runHand(std::string_view arguments) {

@@ -17,6 +17,8 @@ public:
 
     /// Runs frames of 1/60 s each.
     void frames(int count = 1);
+    /// The same without drawing, which takes nearly all the time on a software renderer.
+    void framesUnseen(int count = 1);
     /// Runs frames in real time, for the sake of worker threads and devices.
     void wait(double seconds);
     /// Puts a sensor somewhere, by a message from `Replay#Sensor_Transformation`.
@@ -38,7 +40,8 @@ public:
     std::unique_ptr<Window> window; ///< Null until openWindow.
 
 private:
-    void frame();
+    void advance();
+    void draw();
     void runHand(std::string_view arguments);
     void runSend(std::string_view arguments);
     void runWatch(const std::string& address);

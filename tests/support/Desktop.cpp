@@ -49,7 +49,8 @@ User::User(korvex::Replay& driven) : host(driven) {
 
 void User::xdotool(const std::string& arguments) {
     VirtualDisplay::xdotool(arguments);
-    host.frames(framesPerAction);
+    host.framesUnseen(framesPerAction - 1);
+    host.frames(1);
 }
 
 void User::moveBy(int x, int y) {
@@ -59,7 +60,7 @@ void User::moveBy(int x, int y) {
         const int stepX = std::clamp(x, -reach, reach);
         const int stepY = std::clamp(y, -reach, reach);
         VirtualDisplay::xdotool("mousemove_relative -- " + std::to_string(stepX) + ' ' + std::to_string(stepY));
-        host.frames(1);
+        host.framesUnseen();
         x -= stepX;
         y -= stepY;
     } while (x != 0 || y != 0);

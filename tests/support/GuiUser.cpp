@@ -20,7 +20,7 @@ void GuiUser::moveTo(osg::Vec2f pixel) {
     } else {
         host.hand(0, view.fromScreen(pixel, view.position.z()));
     }
-    host.frames(1);
+    host.framesUnseen();
 }
 
 void GuiUser::pointAt(std::string_view name, osg::Vec2f within) {

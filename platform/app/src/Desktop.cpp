@@ -4,6 +4,13 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Closing the display unloads the OpenGL driver, and what the driver keeps for good would then be taken for a leak.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace korvex::desktop {
 
 namespace {

@@ -81,11 +81,10 @@ Window::~Window() {
     world.setViewer(nullptr);
 }
 
-void Window::frame() {
+void Window::advance() {
     input->poll();
     followSize();
     world.frame();
-    draw();
 }
 
 osg::ref_ptr<osg::Image> Window::takePicture() {

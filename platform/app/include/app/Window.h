@@ -22,8 +22,9 @@ public:
     explicit Window(World& shown);
     ~Window();
 
-    /// Passes the input on, runs one frame of the world, and draws it.
-    void frame();
+    /// Passes the input on, and runs one frame of the world.
+    void advance();
+    void draw();
 
     /// Draws the world as it is now into an image, whose first row is the bottom one.
     osg::ref_ptr<osg::Image> takePicture();
@@ -34,7 +35,6 @@ public:
 
 private:
     void followSize();
-    void draw();
 
     World& world;
     osg::ref_ptr<osgViewer::Viewer> viewer;
