@@ -5,6 +5,8 @@
 #include "core/Utils.h"
 #include "polyhedra/Ctrl_PolyhedraSculptures.h"
 
+#include <korvex/Logger.h>
+
 namespace APQUENVARA {
 namespace {
 
@@ -37,14 +39,9 @@ void FacePlaneTool::turnOff() {
 
 void FacePlaneTool::update() {
     const auto hand = requestHand(unanswered);
-    if (!hand)
+    if (!hand || !sculpture)
         return;
-    // The tool may have been picked before the first sculpture was made.
-    if (sculpture)
-        switchLayer(sculpture->getActiveLayer());
-    else
-        takeSculpture();
-
+    switchLayer(sculpture->getActiveLayer());
     if (const auto spot = spotBehind(hand->position)) {
         fitMarker();
         planeMarker->setPosition(*spot);
@@ -61,7 +58,7 @@ void FacePlaneTool::takeSculpture() {
 
 bool FacePlaneTool::requireSculpture() const {
     if (!sculpture)
-        printLine("There is no sculpture to edit");
+        korvex::logger.print(korvex::Logger::Notice, "There is no sculpture to edit");
     return sculpture.valid();
 }
 

@@ -8,6 +8,7 @@ namespace APQUENVARA {
 
 /// The base of the tools that work on the first face of a sculpture's active layer. While one is current, it follows
 /// that layer and marks, every frame, the spot of the face's plane that the eye sees behind the hand.
+/// The sculpture is the one that was current when the tool was turned on.
 class FacePlaneTool : public MenuTool {
 public:
     void turnOn() override;

@@ -39,10 +39,14 @@ void ToolMagnet::setSize(double value) {
 }
 
 void ToolMagnet::activate() {
+    if (!getComponent() || getComponent()->getControlPoints().empty()) {
+        korvex::logger.noticeLog("There are no points to edit");
+        return;
+    }
     takeSculpture();
     PS_Component* component = getComponent();
-    if (!component || component->getControlPoints().empty()) {
-        korvex::logger.noticeLog("There are no points to edit");
+    if (!component) {
+        korvex::logger.noticeLog("Sculpture pointer not valid.");
         return;
     }
     const auto hand = requestHand(errorText("ToolMagnet::activate", "Request not answered correctly!"));

@@ -43,8 +43,10 @@ TEST(Tools, TheyNeedASculptureAndEachVisitStartsWithTheTongs) {
         EXPECT_EQ(tool(), next);
     }
     shop.click("NewSculpture:Hexahedron");
+    EXPECT_THAT(captureOutput([&] { shop.drawArm(); }).out, HasSubstr("There is no sculpture to edit"));
+    shop.click("Tool_Knife");
     shop.drawArm();
-    EXPECT_EQ(typesOf(shop.component()), "112211") << "the brush was picked before there was a sculpture";
+    EXPECT_EQ(typesOf(shop.component()), "112211") << "turning the brush on again finds the sculpture";
 
     EXPECT_THAT(errorsOf([&] { shop.click("Tool_Rotation"); }), HasSubstr("Unsupported tool type: 10"));
     shop.controller().switchOff();
