@@ -3,6 +3,7 @@
 #include "core/Diagnostics.h"
 #include "core/Menus.h"
 
+#include <korvex/Finite.h>
 #include <korvex/ReaderWriter.h>
 
 namespace APQUENVARA {
@@ -58,9 +59,7 @@ void PS_Layer::load(const korvex::DOMNode* element) {
         printError("PS_Layer::load", "'Parameters' node missing.");
         return;
     }
-    orientation = getQuatValue(parameters, "Orientation");
-    if (!std::isnormal(orientation.length2()))
-        orientation = {};
+    orientation = korvex::unitRotation(getQuatValue(parameters, "Orientation"));
     setScale(getDoubleValue(parameters, "Scale", 1));
 
     if (polyhedron) {

@@ -55,19 +55,19 @@ int PS_Polyhedron::loadfromXML(const std::string& path) {
     }
     korvex::logger.noticeLog("Loading polyhedron from file: %s", path.c_str());
     try {
-        return readDescription(korvex::XmlDocument::parseFile(path).root(), path);
+        return readDescription(korvex::XmlDocument::parseFile(path), path);
     } catch (const korvex::XmlError& error) {
         printError("PS_Polyhedron::loadfromXML", error.what());
         return corruptedFile;
     }
 }
 
-int PS_Polyhedron::readDescription(const korvex::DOMNode* root, const std::string& path) {
+int PS_Polyhedron::readDescription(const korvex::XmlDocument& file, const std::string& path) {
     const auto corrupted = [&](const char* missing) {
         printError("PS_Polyhedron::loadfromXML", " File: " + path + " is corrupted - " + missing + " node not found");
         return corruptedFile;
     };
-    const auto heads = descendantElements(root, "Head");
+    const auto heads = documentElements(file, "Head");
     if (heads.empty())
         return corrupted("Head");
     const std::string templateName = getStringValue(heads.front(), "TemplateName", "none");
@@ -78,7 +78,7 @@ int PS_Polyhedron::readDescription(const korvex::DOMNode* root, const std::strin
         symmetry.loadTemplate(*templatePath);
 
     std::vector<osg::Vec3d> vertices;
-    for (const korvex::DOMNode* vertex : descendantElements(root, "Vertex"))
+    for (const korvex::DOMNode* vertex : documentElements(file, "Vertex"))
         vertices.push_back(findValue<osg::Vec3d>(vertex, "Vertex").value_or(osg::Vec3d()));
     if (vertices.size() < 3) {
         printError("PS_Polyhedron::loadfromXML",

@@ -59,7 +59,7 @@ public:
 private:
     ~PS_Polyhedron() override;
 
-    int readDescription(const korvex::DOMNode* root, const std::string& path);
+    int readDescription(const korvex::XmlDocument& file, const std::string& path);
     void setFirstFace(const std::vector<osg::Vec3d>& vertices);
     void createFacePlanes();
     void unregisterFacePlanes();

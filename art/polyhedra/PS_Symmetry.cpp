@@ -4,8 +4,9 @@
 
 #include <korvex/Logger.h>
 #include <korvex/ReaderWriter.h>
-#include <os/Files.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <variant>
 
@@ -42,9 +43,10 @@ bool namesOneOf(int number, std::size_t count) {
 } // namespace
 
 std::optional<std::string> symmetryFilePath(const std::string& fileName) {
-    if (os::isPlainFileName(fileName))
+    const std::filesystem::path name(fileName);
+    if (std::find(name.begin(), name.end(), "..") == name.end())
         return "data/Quenvara/Symmetries/" + fileName;
-    korvex::logger.errorLog("Polyhedra plugin: '%s' is no plain file name", fileName.c_str());
+    korvex::logger.errorLog("Polyhedra plugin: '%s' leads out of the symmetries' folder", fileName.c_str());
     return std::nullopt;
 }
 
@@ -78,7 +80,7 @@ int PS_Symmetry::loadSymmetryGroup(const std::string& path) {
     const auto file = readFile(path);
     if (const Result* failure = std::get_if<Result>(&file))
         return *failure;
-    for (const korvex::DOMNode* axis : descendantElements(std::get<korvex::XmlDocument>(file).root(), "Axis"))
+    for (const korvex::DOMNode* axis : documentElements(std::get<korvex::XmlDocument>(file), "Axis"))
         axes.push_back(readAxis(axis, path));
     if (axes.empty()) {
         printErrorLine("No axis defined");

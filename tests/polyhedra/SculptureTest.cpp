@@ -114,6 +114,12 @@ TEST(Sculpture, ItLoadsAsItWasSavedAndIsExportedWhole) {
     EXPECT_EQ(exportedTriangles(shop), oneOff);
 }
 
+TEST(Sculpture, ALayersOrientationIsSavedAtUnitLength) {
+    Workshop shop("Hexahedron");
+    shop.load(replaced(shop.save(), R"(0 0 0 1(</Orientation>\s*<Scale>))", "4 4 4 4$1"));
+    EXPECT_THAT(shop.save(), HasSubstr("<Orientation>0.5 0.5 0.5 0.5<"));
+}
+
 TEST(Sculpture, ClearingFreesItWhateverToolIsCurrent) {
     Workshop shop;
     const korvex::Scene& scene = *shop.world.getScenePtr();

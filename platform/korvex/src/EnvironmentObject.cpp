@@ -87,15 +87,9 @@ void EnvironmentObject::setPosition(const osg::Vec3f& value) {
 }
 
 void EnvironmentObject::setRotation(const osg::Quat& value) {
-    const double length = value.length();
-    if (!std::isfinite(length))
+    if (!std::isfinite(value.length()))
         return;
-    // A unit quaternion is kept bit for bit, so that saving what was loaded gives the same file.
-    constexpr double tolerance = 1e-12;
-    if (length < tolerance)
-        orientation = osg::Quat();
-    else
-        orientation = std::abs(length - 1.0) < tolerance ? value : value / length;
+    orientation = unitRotation(value);
     writeMatrix();
 }
 

@@ -63,6 +63,10 @@ std::vector<DOMNode*> descendantElements(const DOMNode* parent, std::string_view
     return found;
 }
 
+std::vector<DOMNode*> documentElements(const XmlDocument& document, std::string_view name) {
+    return descendantElements(document.root()->getParentNode(), name);
+}
+
 std::string getNodeName(const DOMNode* node) {
     return node ? toUtf8(node->getNodeName()) : std::string();
 }

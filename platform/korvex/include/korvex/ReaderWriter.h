@@ -15,6 +15,8 @@ DOMNode* findNodeByName(const DOMNode* parent, std::string_view name);
 std::vector<DOMNode*> childElements(const DOMNode* parent, std::string_view name = {});
 /// The elements of that name at any depth below `parent`, in document order.
 std::vector<DOMNode*> descendantElements(const DOMNode* parent, std::string_view name);
+/// The same for a whole document, whose root counts too.
+std::vector<DOMNode*> documentElements(const XmlDocument& document, std::string_view name);
 
 std::string getNodeName(const DOMNode* node);
 std::optional<std::string> getAttribute(const DOMNode* element, std::string_view name);
