@@ -33,7 +33,7 @@ void Toasts::age(double seconds) {
 }
 
 void Toasts::draw(Canvas& canvas) {
-    constexpr float widest = 290, belowTheBars = 56, pictureSize = 18;
+    constexpr float widest = 281, belowTheBars = 56, pictureSize = 18;
     const osg::Vec2f padding(theme::padding, 9);
     const float indent = pictureSize + 9;
     Box room = canvas.room();
