@@ -53,6 +53,10 @@ std::vector<PerlinLines*> Ctrl_PerlinLines::lines() const {
     return result;
 }
 
+osg::Vec3f Ctrl_PerlinLines::hand() const {
+    return handInWorld ? AreaPose::of(*owner).toLocal(*handInWorld) : osg::Vec3f();
+}
+
 void Ctrl_PerlinLines::onMessagePositionSensor(const korvex::MessageVec3& position) {
     if (korvex::isFinite(position.value))
         handInWorld = position.value;
@@ -91,10 +95,8 @@ void Ctrl_PerlinLines::switchTools(int toolType) {
         return;
     for (PerlinLines* each : lines()) {
         each->bundle.steering.target.reset();
-        if (before == ToolType::Magnet) {
-            each->bundle.steering.placedMagnet.reset();
-            each->handMagnet.reset();
-        }
+        each->bundle.steering.placedMagnet.reset();
+        each->handMagnet.reset();
     }
 }
 

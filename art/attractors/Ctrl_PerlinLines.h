@@ -32,8 +32,8 @@ private:
     void activateTool() override;
 
     std::vector<PerlinLines*> lines() const;
-    /// In the coordinates of the art area.
-    osg::Vec3f hand() const { return AreaPose::of(*owner).toLocal(handInWorld); }
+    /// In the coordinates of the art area; its origin until a hand is heard of.
+    osg::Vec3f hand() const;
 
     void onMessagePositionSensor(const korvex::MessageVec3& position);
     void createPerlinLines(int lineCount, const osg::Vec3f& start);
@@ -47,7 +47,7 @@ private:
     float magnetRadius = 3;
     float boxSize = 15;
     bool boundingOn = false;
-    osg::Vec3f handInWorld;
+    std::optional<osg::Vec3f> handInWorld;
     korvex::InputPin<korvex::MessageVec3> positionPin{*this, "Position_sensor_0",
                                                       &Ctrl_PerlinLines::onMessagePositionSensor};
 };

@@ -37,6 +37,8 @@ PerlinLines::PerlinLines(int lineCount, const osg::Vec3f& start) : bundle(lineCo
 }
 
 void PerlinLines::update() {
+    // The guides show the state of the tools, so a pause must not freeze them.
+    showGuides();
     if (paused)
         return;
     bundle.advance();
@@ -50,7 +52,9 @@ void PerlinLines::redraw() {
     drawing->redraw(bundle);
     if (const auto window = bundle.window())
         headObject->setMatrix(osg::Matrix::translate((*bundle.curves().back())[window->head]));
+}
 
+void PerlinLines::showGuides() {
     const Steering& steering = bundle.steering;
     if (showMagnets && handMagnet)
         boundsObject->showMagnets(steering.placedMagnet, handMagnet, steering.magnetRadius);

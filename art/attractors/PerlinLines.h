@@ -38,6 +38,7 @@ public:
 
 private:
     void redraw();
+    void showGuides();
 
     bool targetingEnabled = false;
     osg::ref_ptr<LineDrawing> drawing = new LineDrawing(bundle);

@@ -85,6 +85,20 @@ TEST_F(Perlin, TheMagnetHoldsTheLinesUntilTheToolIsLeft) {
     EXPECT_EQ(guidesShown(), 0);
 }
 
+TEST_F(Perlin, TheGuidesFollowTheToolsWhileTheLinesArePaused) {
+    clickAt({-10, 0, 0});
+    click("start/pause");
+    click("Tool_Magnet");
+    clickAt({0, 0, 0});
+    click("bounding");
+    frames();
+    EXPECT_EQ(guidesShown(), 3);
+    click("Tool_Wand");
+    click("bounding");
+    frames();
+    EXPECT_EQ(guidesShown(), 0);
+}
+
 TEST_F(Perlin, TheWandLeadsOnlyTheBundlePointedAt) {
     clickAt({-10, 0, 0});
     clickAt({-10, 50, 0});
