@@ -69,8 +69,9 @@ void ToolMagicWand::steer(const osg::Vec3f& hand) {
     const int dominantAxis = dominantAxisOf(change);
     for (int axis = 0; axis < axisCount; ++axis) {
         const Parameter& pressed = pressParameters[axis];
-        const double moved = std::clamp(pressed.value + change[axis], pressed.min, pressed.max);
-        attractor->setParameter(axis, axis == dominantAxis ? moved : pressed.value);
+        const auto value = static_cast<float>(pressed.value); // The precision of the hand, and of the sliders.
+        const float moved = std::clamp<float>(value + change[axis], pressed.min, pressed.max);
+        attractor->setParameter(axis, axis == dominantAxis ? moved : value);
     }
     if (std::exchange(lastDominantAxis, dominantAxis) != dominantAxis)
         printLine("Dominant axis: " + std::to_string(dominantAxis));
