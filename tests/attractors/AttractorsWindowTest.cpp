@@ -59,10 +59,11 @@ TEST_F(AttractorsWindow, TheSliceCutsWhileHeldAndTheWandShapes) {
     gui.click("precision", {0.25f, 0.5f});
     user.key("Escape");
     gui.moveTo(centre);
+    const auto ball = user.look("attractors-ball");
     user.press();
     user.moveBy(-300, 0);
     user.release();
-    EXPECT_LT(artShown("shaped"), whole * 0.8);
+    EXPECT_GT(test::shareChanged(*ball, *user.look("attractors-shaped")), whole / 2);
 }
 
 TEST_F(AttractorsWindow, PerlinLinesTrailParticlesAndShowTheirGuides) {
