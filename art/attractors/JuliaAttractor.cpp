@@ -104,7 +104,9 @@ bool JuliaAttractor::setFromSlider(const std::string& name, float value) {
 int JuliaAttractor::load(const korvex::DOMNode* element) {
     if (!loadSystem(element, "JuliaAttractor::load"))
         return 1;
-    color = korvex::ReaderWriter::getVec3Value(element, "Color", defaultColor);
+    // Other colours in an art work have an alpha, so one copied from there is taken too.
+    const osg::Vec4f rgba = korvex::ReaderWriter::getVec4Value(element, "Color", {defaultColor, 1});
+    color = korvex::ReaderWriter::getVec3Value(element, "Color", {rgba.r(), rgba.g(), rgba.b()});
     return 0;
 }
 

@@ -129,6 +129,11 @@ TEST_F(Attractors, BothKindsSurviveSavingAndLoading) {
     EXPECT_EQ(cloudOf(object(1)).getNumIndices(), 2000);
 }
 
+TEST_F(Attractors, AJuliaColourMayHaveAnAlpha) {
+    loadAttractors("<Attractor><Strategy>Julia</Strategy><StrategyParameters/><Color>0 0.5 1 1</Color></Attractor>");
+    EXPECT_EQ(uniform<osg::Vec3f>("diff_color"), osg::Vec3f(0, 0.5f, 1));
+}
+
 TEST_F(Attractors, FaultyElementsAreReportedAndTheRestIsLoaded) {
     const auto polynomial = [](const std::string& count) {
         return "<Attractor><Strategy>Polynomial</Strategy><IterationCount>" + count +
