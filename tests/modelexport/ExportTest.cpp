@@ -160,12 +160,13 @@ TEST_P(Export, LeavesOutWhatIsNotSeen) {
     const auto off = group<osg::Switch>({triangle()});
     off->setAllChildrenOff();
     const auto endless = geometry(GL_TRIANGLES, {{0, 0, 0}, {1, 0, 0}, {0, INFINITY, 0}});
+    const auto vast = placed(Matrixd::scale(1e300, 1e300, 1e300), triangle());
 
     const auto outlined = group<osgFX::Scribe>({triangle()});
     const auto blended = group({glass, triangle({1, 1, 1, 0})});
     blended->getOrCreateStateSet()->setMode(GL_BLEND, osg::StateAttribute::ON);
     const auto unblended = triangle({0, 0, 0, 0});
-    EXPECT_EQ(roundTrip(group({handle, blended, broken, off, endless, outlined, unblended})).size(), 2);
+    EXPECT_EQ(roundTrip(group({handle, blended, broken, off, endless, vast, outlined, unblended})).size(), 2);
 }
 
 TEST_P(Export, KeepsColours) {

@@ -53,9 +53,11 @@ osg::Vec4f materialColour(const osg::Material& material) {
 /// Takes a geometry's primitives one by one and copies the vertices that the visible ones use.
 class MeshBuilder {
 public:
-    MeshBuilder(const osg::Geometry& geometry, const osg::Vec3Array& vertices, const osg::StateSet& state)
+    MeshBuilder(const osg::Geometry& geometry, const osg::Vec3Array& vertices, const osg::StateSet& state,
+                const osg::Matrixd& placement)
         : positions(vertices), normals(dynamic_cast<const osg::Vec3Array*>(geometry.getNormalArray())),
           blends(state.getMode(GL_BLEND) & osg::StateAttribute::ON), copies(vertices.size(), unused) {
+        mesh.placement = placement;
         const auto* material = dynamic_cast<const osg::Material*>(state.getAttribute(osg::StateAttribute::MATERIAL));
         if (material)
             plainColour = materialColour(*material);
@@ -73,15 +75,16 @@ public:
     }
 
     void add(std::initializer_list<unsigned> corners) {
-        const auto exists = [&](unsigned vertex) { return vertex < positions.size() && isFinite(positions[vertex]); };
+        const auto exists = [&](unsigned vertex) {
+            return vertex < positions.size() && isFinite(positions[vertex] * mesh.placement);
+        };
         const auto shows = [&](unsigned vertex) { return colourOf(vertex).a() > 0; };
         if (std::ranges::all_of(corners, exists) && std::ranges::any_of(corners, shows))
             for (const unsigned vertex : corners)
                 mesh.primitives[corners.size() - 1].push_back(copy(vertex));
     }
 
-    Mesh finish(const osg::Matrixd& placement) {
-        mesh.placement = placement;
+    Mesh finish() {
         if (mesh.normals.size() != mesh.positions.size())
             mesh.normals.clear();
         return std::move(mesh);
@@ -155,7 +158,7 @@ public:
         const osg::Matrixd placement = osg::computeLocalToWorld(getNodePath());
         if (!vertices || !placement.valid())
             return;
-        MeshBuilder builder(geometry, *vertices, *stateAt(getNodePath()));
+        MeshBuilder builder(geometry, *vertices, *stateAt(getNodePath()), placement);
         for (unsigned i = 0; i < geometry.getNumPrimitiveSets(); ++i) {
             const osg::PrimitiveSet& set = *geometry.getPrimitiveSet(i);
             builder.beginSet(i);
@@ -164,7 +167,7 @@ public:
             else
                 decompose<osg::TriangleIndexFunctor<PrimitiveSink>>(set, builder);
         }
-        if (Mesh mesh = builder.finish(placement); !mesh.positions.empty())
+        if (Mesh mesh = builder.finish(); !mesh.positions.empty())
             meshes.push_back(std::move(mesh));
     }
 
