@@ -136,3 +136,9 @@ TEST_F(Pins, AHandlerMayRewireAndDestroyOtherReceivers) {
     EXPECT_THAT(first.heard, ElementsAre("1"));
     EXPECT_THAT(last.heard, ElementsAre("1", "2"));
 }
+
+TEST(MessageText, AStringIsAllThatFollowsItsType) {
+    EXPECT_EQ(parseMessage("string  Regular polygon;1 "), KorvexMessage(MessageString{" Regular polygon;1 "}));
+    EXPECT_EQ(parseMessage("string"), KorvexMessage(MessageString{}));
+    EXPECT_FALSE(parseMessage("text a"));
+}
