@@ -1,5 +1,7 @@
 #include "Toasts.h"
 
+#include <korvex/ValueText.h>
+
 namespace APGUI {
 namespace {
 
@@ -10,11 +12,9 @@ constexpr double noticeSeconds = 3, errorSeconds = 8, fadeSeconds = 0.4;
 } // namespace
 
 void Toasts::add(std::string_view words, bool isError) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = words.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
+    words = korvex::trimmed(words).substr(0, longestText);
+    if (words.empty())
         return;
-    words = words.substr(first, std::min(words.find_last_not_of(blanks) + 1 - first, longestText));
 
     const std::scoped_lock lock(mutex);
     std::erase_if(toasts, [words](const Toast& toast) { return toast.words == words; });
