@@ -60,7 +60,8 @@ void Ctrl_FreeHandPainting::update() {
     if (playing)
         stepPlayback();
     Controller::update();
-    if (playbackSlider)
+    // The total takes a walk over all strokes, which the other techniques should not pay for.
+    if (playbackSlider && (isTurnedOn() || playing))
         playbackSlider->getText()->setText(formatTime());
 }
 
