@@ -1,7 +1,5 @@
 #include "Abuse.h"
 
-#include "attractors/OrdinaryAttractor.h"
-
 #include <osg/Geometry>
 
 #include <iostream>
@@ -100,15 +98,7 @@ void fillWithEveryTechnique(Studio& studio) {
     putAside({-20, 0, -20});
     studio.click("Julia");
     putAside({20, 0, -20});
-    awaitAttractors(studio);
-}
-
-void awaitAttractors(Studio& studio) {
-    for (const auto& object : allObjects())
-        if (const auto* attractor = dynamic_cast<const APQUENVARA::OrdinaryAttractor*>(object.get()))
-            if (!studio.waitUntil([&] { return !attractor->isComputing(); }))
-                throw std::runtime_error("an attractor's run does not end");
-    studio.frames();
+    studio.finishClouds();
 }
 
 APQUENVARA::Controller::PoAList allObjects() {

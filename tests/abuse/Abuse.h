@@ -35,7 +35,6 @@ inline const std::array<std::string, 6> techniques{"Ctrl_FreeHandPainting", "Ctr
 
 /// Makes a few objects in each technique, as a user would, and waits for them to be computed.
 void fillWithEveryTechnique(test::Studio& studio);
-void awaitAttractors(test::Studio& studio);
 
 APQUENVARA::Controller& controllerNamed(const std::string& name);
 /// Every object of the work, whatever its technique.

@@ -88,7 +88,7 @@ TEST(RoundTrip, AWorkOfAllTechniquesComesBackAsItWas) {
     const auto [made, madeInAll] = shapes();
     const std::string saved = studio.save();
     studio.load(saved);
-    abuse::awaitAttractors(studio);
+    studio.finishClouds();
     const auto [loaded, loadedInAll] = shapes();
 
     expectSameButForArtTime(saved, studio.save());

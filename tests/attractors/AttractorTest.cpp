@@ -24,7 +24,7 @@ protected:
     /// Leaves the hands on it.
     Attractor& create(const std::string& system) {
         click(system);
-        test::finishClouds(*this);
+        finishClouds();
         moveTo(onIt);
         return object<Attractor>(objects().size() - 1);
     }
@@ -65,7 +65,7 @@ TEST_F(Attractors, MenusOfferTheSystemsAndEditTheOnePointedAt) {
 
     for (const char* text : {"iteration;1234.9", "View-as-lines", "parB;6", "colorg;0.5", "size;0.5"})
         choose(text);
-    test::finishClouds(*this);
+    finishClouds();
     EXPECT_EQ(cloudOf(lorenz).getNumIndices(), 1234);
     EXPECT_EQ(cloudOf(lorenz).getMode(), GL_LINE_STRIP);
     EXPECT_EQ(test::outline(*openMenu()),
@@ -81,11 +81,11 @@ TEST_F(Attractors, MenusOfferTheSystemsAndEditTheOnePointedAt) {
 TEST_F(Attractors, OneThatDivergesOrComesToRestCanStillBeReached) {
     Attractor& lorenz = create("Lorenz");
     choose("parD;0.5");
-    test::finishClouds(*this);
+    finishClouds();
     EXPECT_EQ(cloudOf(lorenz).getNumIndices(), 0);
 
     choose("parD;0");
-    test::finishClouds(*this);
+    finishClouds();
     moveTo(aside);
     moveTo({0.2f, 0.2f, 0});
     choose("delete");
@@ -118,7 +118,7 @@ TEST_F(Attractors, BothKindsSurviveSavingAndLoading) {
     const std::string saved = save();
     EXPECT_THAT(saved, HasSubstr("<Max-iteration>5</Max-iteration>"));
     load(saved);
-    test::finishClouds(*this);
+    finishClouds();
     const auto contexts = [](const std::string& text) { return text.substr(text.find("<Contexts>")); };
     EXPECT_EQ(contexts(save()), contexts(saved));
     EXPECT_EQ(object().getPosition(), osg::Vec3f(1, 2, 0));
@@ -153,7 +153,7 @@ TEST_F(Attractors, FaultyElementsAreReportedAndTheRestIsLoaded) {
 
 TEST_F(Attractors, NoCloudOfTheExampleDiverges) {
     sendTo("QuickLoad", korvex::MessageInt{102});
-    test::finishClouds(*this);
+    finishClouds();
     const auto clouds = test::findAll<OrdinaryAttractor>(artArea());
     EXPECT_EQ(clouds.size(), 9);
     for (OrdinaryAttractor* cloud : clouds)
@@ -163,7 +163,7 @@ TEST_F(Attractors, NoCloudOfTheExampleDiverges) {
 TEST_F(Attractors, AnExportHoldsTheCloudButNotItsBox) {
     create("Lorenz");
     choose("iteration;1000");
-    test::finishClouds(*this);
+    finishClouds();
     click("ExportToFileObj");
     EXPECT_THAT(test::readFile(userData + "QV-Scene.obj"), AllOf(HasSubstr("\np "), Not(HasSubstr("\nf "))));
 }

@@ -17,7 +17,7 @@ class AttractorsWindow : public testing::Test {
 protected:
     /// The share of the window that art covers.
     double artShown(const std::string& name) {
-        test::finishClouds(studio);
+        studio.finishClouds();
         return test::shareOf(*user.look("attractors-" + name), isVivid);
     }
 

@@ -24,12 +24,4 @@ inline const osg::PrimitiveSet& cloudOf(osg::Node& attractor) {
     return *findAll<osg::Geometry>(attractor).front()->getPrimitiveSet(0);
 }
 
-/// Runs frames until every cloud of the studio is finished and shown.
-inline void finishClouds(Studio& studio) {
-    for (const auto* attractor : findAll<APQUENVARA::OrdinaryAttractor>(studio.artArea()))
-        if (!studio.waitUntil([&] { return !attractor->isComputing(); }))
-            throw std::runtime_error("a cloud is never finished");
-    studio.frames(2);
-}
-
 } // namespace test

@@ -33,8 +33,4 @@ struct Ball : APQUENVARA::PoA {
     bool highlighted = false;
 };
 
-inline bool isNear(const osg::Vec3f& a, const osg::Vec3f& b) {
-    return (a - b).length() < 1e-3F;
-}
-
 } // namespace test

@@ -1,4 +1,5 @@
 #include "Ball.h"
+#include "IsAt.h"
 #include "core/Utils.h"
 
 #include <gui/Controller.h>
@@ -8,7 +9,7 @@
 using namespace APQUENVARA;
 using korvex::MessageBool;
 using test::Ball;
-using test::isNear;
+using test::IsAt;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -49,8 +50,8 @@ struct Hands : testing::Test, test::Studio {
 TEST_F(Hands, TheAreaTurnsAboutTheHandThatGrabsItAndTheHandsAreSeenFromThere) {
     carryArea({2, 0, 0}, {2, 1, 0}, quarterTurn);
     moveTo({2, 3, 0});
-    EXPECT_TRUE(isNear(artArea().getPosition(), {2, -1, 0}));
-    EXPECT_TRUE(isNear(environment().getSensor0Local().position, {4, 0, 0}));
+    EXPECT_THAT(artArea().getPosition(), IsAt(2, -1, 0));
+    EXPECT_THAT(environment().getSensor0Local().position, IsAt(4, 0, 0));
 
     hold("ResetQVArea", true);
     EXPECT_FALSE(artArea().getMatrix().isIdentity());
@@ -63,7 +64,7 @@ TEST_F(Hands, ScalingGrowsByAPercentAFrameAboutTheHand) {
     scaleArea("ScaleQVAreaIncrease", 10);
     frames(5);
     EXPECT_NEAR(artArea().getScale().y(), std::pow(1.01, 10), 1e-5);
-    EXPECT_TRUE(isNear(osg::Vec3f(3, 0, 0) * artArea().getMatrix(), {3, 0, 0}));
+    EXPECT_THAT(osg::Vec3f(3, 0, 0) * artArea().getMatrix(), IsAt(3, 0, 0));
 
     scaleArea("ScaleQVAreaDecrease", 12000);
     EXPECT_TRUE(std::isnormal(artArea().getScale().x()));
@@ -161,8 +162,8 @@ TEST_F(Hands, TheTongsCarryAnObjectWithTheHandWhereverTheAreaStands) {
     moveTo({-3, 1, 2}, quarterTurn);
     release();
     moveTo(nowhere);
-    EXPECT_TRUE(isNear(inWorld({0.5F, 0, 0}), {-3, 1, 2}));
-    EXPECT_TRUE(isNear(inWorld({}), osg::Vec3f(-3, 1, 2) + quarterTurn * (centre - grip)));
+    EXPECT_THAT(inWorld({0.5F, 0, 0}), IsAt(-3, 1, 2));
+    EXPECT_THAT(inWorld({}), IsAt(osg::Vec3f(-3, 1, 2) + quarterTurn * (centre - grip)));
 
     EXPECT_EQ(test::captureOutput([&] { drag({nowhere, {}}); }).out, "Tongs tool - no object to manipulate.\n");
 }
@@ -196,7 +197,7 @@ TEST_F(Hands, AChangeUnderAHeldButtonEndsTheActionFirst) {
         moveTo({2, 0, 0});
         release();
         moveTo({3, 0, 0});
-        EXPECT_TRUE(isNear(ball->getPosition(), {1, 0, 0})) << change;
+        EXPECT_THAT(ball->getPosition(), IsAt(1, 0, 0)) << change;
         artArea().removeEOChild(ball.get());
     }
 }

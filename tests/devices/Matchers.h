@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IsAt.h"
 #include "common/Bytes.h"
 
 #include <gmock/gmock.h>
@@ -13,9 +14,7 @@ inline korvexDP_base::Bytes asBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-MATCHER_P3(IsAt, x, y, z, "") {
-    return (arg - osg::Vec3f(x, y, z)).length() < 1e-3f;
-}
+using test::IsAt;
 
 /// A quaternion and its negative are the same rotation.
 MATCHER_P4(IsRotation, x, y, z, w, "") {

@@ -44,26 +44,12 @@ struct Visit : korvex::Replay {
         return document.toString();
     }
 
-    void drag(const Path& path) {
-        gui.moveTo(path.front());
-        user.press();
-        for (const osg::Vec2f& pixel : path)
-            gui.moveTo(pixel);
-        user.release();
-    }
-
     /// Takes a tool from the panel, and drags it along a path where it must change the work.
     void use(const std::string& tool, const Path& path) {
         gui.click(tool);
         const std::string before = work();
-        drag(path);
+        gui.drag(path);
         EXPECT_NE(work(), before) << Studio::controller().getCaption() << ": " << tool;
-    }
-
-    void chooseAt(const osg::Vec2f& pixel, std::initializer_list<std::string_view> entries) {
-        gui.moveTo(pixel);
-        user.click(3);
-        gui.choose(entries);
     }
 };
 
@@ -107,20 +93,20 @@ void shapeAnAttractor(Visit& visit) {
 void steerPerlinLines(Visit& visit) {
     visit.gui.click("switchContext@Ctrl_PerlinLines");
     visit.gui.click("speed", {0.95F, 0.5F});
-    visit.drag({middle});
+    visit.gui.drag({middle});
     ASSERT_EQ(Studio::objects().size(), 1U);
     const Steering& steering = Studio::object<PerlinLines>().bundle.steering;
     visit.frames(10);
 
     visit.gui.click("Tool_Magnet");
-    visit.drag({middle});
+    visit.gui.drag({middle});
     EXPECT_TRUE(steering.placedMagnet);
     visit.user.look("journey-4-lines");
 
     visit.gui.click("start/pause");
     visit.gui.click("Tool_Wand");
     const osg::Vec3f head = Studio::object().getChild(0)->getBound().center();
-    visit.drag({visit.world.getActualAvatarView().toScreen(head).value()});
+    visit.gui.drag({visit.gui.pixelOf(head)});
     EXPECT_TRUE(steering.target);
 }
 
@@ -135,7 +121,7 @@ void stringASculpture(Visit& visit) {
     visit.use("Tool_Rotation", {keel[7], keel[7] + osg::Vec2f(8, 0)});
 
     visit.gui.click("Tool_Hook");
-    visit.drag({bow[7]});
+    visit.gui.drag({bow[7]});
     EXPECT_EQ(HookList::getInstance().getHooks().size(), 1U);
     const std::string atRest = Visit::work();
     visit.gui.click("PlaybackPlayPauseIcon");
@@ -146,13 +132,13 @@ void stringASculpture(Visit& visit) {
 
 void carveAPolyhedron(Visit& visit) {
     visit.gui.click("switchContext@Ctrl_PolyhedraSculptures");
-    visit.chooseAt(nothingThere, {"Create new Sculpture ...", "Dodecahedron"});
+    visit.gui.chooseAt(nothingThere, {"Create new Sculpture ...", "Dodecahedron"});
     const osg::Vec2f face = middle + osg::Vec2f(0, 10);
     const auto on = [&](float x, float y) { return face + osg::Vec2f(x, -y); };
     visit.use("Tool_Brush", {on(30, 0), on(95, 25), on(150, 65), on(215, 80), on(280, 55)});
     visit.use("Tool_Knife", {on(225, 135), on(262, 0)});
     visit.use("Tool_Magnet", {on(150, 65), on(140, 110)});
-    visit.chooseAt(face, {"Show / Hide ...", "Component Symmetries ...", "Whole Sculpture"});
+    visit.gui.chooseAt(face, {"Show / Hide ...", "Component Symmetries ...", "Whole Sculpture"});
     visit.use("Tool_SymmetrySelector", {face});
     visit.gui.click("ResetFacePlaneSymmetries");
     visit.use("Tool_Tongs", {face, on(110, 0)});
@@ -169,18 +155,18 @@ TEST(JourneyWindow, AWorkOfAllTechniquesIsMadeSavedGotBackAndExported) {
         Visit visit;
         for (const auto step : {paint, shapeAnAttractor, steerPerlinLines, stringASculpture, carveAPolyhedron})
             step(visit);
-        visit.chooseAt(nothingThere, {"Scene", "Save", "qv_scene#001.xml"});
+        visit.gui.chooseAt(nothingThere, {"Scene", "Save", "qv_scene#001.xml"});
         made = Visit::work();
         visit.user.key("ctrl+q");
         EXPECT_EQ(visit.world.getExitStatus(), 0);
     }
 
     Visit visit;
-    visit.chooseAt(nothingThere, {"Scene", "Load", "qv_scene#001.xml"});
+    visit.gui.chooseAt(nothingThere, {"Scene", "Load", "qv_scene#001.xml"});
     EXPECT_EQ(Visit::work(), made);
     visit.user.look("journey-7-loaded");
     for (const std::string format : {"3ds", "obj", "fbx", "stl"}) {
-        visit.chooseAt(nothingThere, {"Scene", "Export", "Export to ." + format});
+        visit.gui.chooseAt(nothingThere, {"Scene", "Export", "Export to ." + format});
         EXPECT_GT(test::readFile(Studio::userData + "QV-Scene." + format).size(), 100'000U) << format;
     }
 }

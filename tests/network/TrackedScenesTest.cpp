@@ -1,5 +1,6 @@
 #include "../game/Gallery.h"
 #include "FakeRemotes.h"
+#include "IsAt.h"
 #include "ScriptedServer.h"
 #include "Studio.h"
 
@@ -44,9 +45,7 @@ struct TrackedScene : testing::Test {
     std::vector<korvex::MessageSensorTransformation>* poses = nullptr;
 };
 
-MATCHER_P(IsNear, point, "") {
-    return (arg - point).length() < 1e-3F;
-}
+using test::IsAt;
 
 const osg::Vec3Array& samplesOf(std::size_t stroke) {
     return *Studio::object<APQUENVARA::Stroke>(stroke).getPositions();
@@ -62,14 +61,14 @@ TEST_F(TrackedScene, OneHandPaintsAStrokeAndTheOtherCarriesItAway) {
     button(0, XWII_KEY_B, false);
     track("0", {0, 0, 0});
     ASSERT_EQ(studio.objects().size(), 1);
-    EXPECT_THAT(samplesOf(0).front(), IsNear(osg::Vec3f(-2, 0, 1)));
-    EXPECT_THAT(samplesOf(0).back(), IsNear(osg::Vec3f(2, 4, 1)));
+    EXPECT_THAT(samplesOf(0).front(), IsAt(osg::Vec3f(-2, 0, 1)));
+    EXPECT_THAT(samplesOf(0).back(), IsAt(osg::Vec3f(2, 4, 1)));
 
     track("1", {1, 1, 1});
     button(1, XWII_KEY_B, true);
     track("1", {3, 1, 1});
     button(1, XWII_KEY_B, false);
-    EXPECT_THAT(studio.artArea().getPosition(), IsNear(osg::Vec3f(2, 0, 0)));
+    EXPECT_THAT(studio.artArea().getPosition(), IsAt(osg::Vec3f(2, 0, 0)));
 }
 
 TEST_F(TrackedScene, TheMotionVisualizationAsksTheTrackerForMoreBodies) {
@@ -81,7 +80,7 @@ TEST_F(TrackedScene, TheMotionVisualizationAsksTheTrackerForMoreBodies) {
     track("3", {3, 2, 0});
     button(0, XWII_KEY_B, false);
     ASSERT_EQ(studio.objects().size(), 4);
-    EXPECT_THAT(samplesOf(3).back(), IsNear(osg::Vec3f(3, 2, 0)));
+    EXPECT_THAT(samplesOf(3).back(), IsAt(osg::Vec3f(3, 2, 0)));
 }
 
 TEST_F(TrackedScene, AShotOfTheGunScoresOnlyWhenItPointsAtTheTarget) {

@@ -10,24 +10,17 @@ namespace {
 /// Someone at the real window, with nothing but the mouse and the keyboard.
 class PolyhedraWindow : public testing::Test {
 protected:
-    void pointAt(float x, float y) { gui.moveTo(shop.world.getActualAvatarView().toScreen(shop.onFace(x, y)).value()); }
+    void pointAt(float x, float y) { gui.moveTo(gui.pixelOf(shop.onFace(x, y))); }
 
     void drag(const std::string& tool, std::initializer_list<osg::Vec2f> path) {
         gui.click(tool);
-        pointAt(path.begin()->x(), path.begin()->y());
-        user.press();
+        std::vector<osg::Vec2f> pixels;
         for (const osg::Vec2f& point : path)
-            pointAt(point.x(), point.y());
-        user.release();
-    }
-
-    void chooseAt(const osg::Vec2f& pixel, std::initializer_list<std::string_view> entries) {
-        gui.moveTo(pixel);
-        user.click(3);
-        gui.choose(entries);
+            pixels.push_back(gui.pixelOf(shop.onFace(point.x(), point.y())));
+        gui.drag(pixels);
     }
     void chooseFromSculpture(std::initializer_list<std::string_view> entries) {
-        chooseAt(shop.world.getActualAvatarView().toScreen(shop.onFace(0, 0)).value(), entries);
+        gui.chooseAt(gui.pixelOf(shop.onFace(0, 0)), entries);
     }
 
     /// The share of the window that shows the green of faces and new components.
@@ -53,7 +46,7 @@ TEST_F(PolyhedraWindow, EachOfTheSevenIsInView) {
 
 TEST_F(PolyhedraWindow, ASculptureIsDrawnShapedAndCarried) {
     const osg::Vec2f background(300, 400);
-    chooseAt(background, {"Create new Sculpture ...", "Dodecahedron"});
+    gui.chooseAt(background, {"Create new Sculpture ...", "Dodecahedron"});
     const double solid = green("polyhedra-new");
 
     drag("Tool_Brush", {{0.6F, 0}, {1.7F, 0.5F}, {2.7F, 1.2F}, {3.9F, 1.5F}, {5.2F, 1}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IsAt.h"
 #include "Studio.h"
 #include "polyhedra/Ctrl_PolyhedraSculptures.h"
 
@@ -8,11 +9,6 @@
 namespace test {
 
 using namespace APQUENVARA;
-
-MATCHER_P(IsAt, expected, "lies at " + testing::PrintToString(expected._v)) {
-    *result_listener << "which is " << testing::PrintToString(arg._v);
-    return (arg - expected).length() < 1e-3;
-}
 
 inline std::string errorsOf(const std::function<void()>& work) {
     return captureOutput(work).err;

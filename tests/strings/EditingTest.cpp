@@ -1,5 +1,6 @@
 // Hoops, sectors and hooks, as the tools and menus make and change them.
 
+#include "IsAt.h"
 #include "SculptureStudio.h"
 
 #include <gmock/gmock.h>
@@ -51,9 +52,7 @@ struct Editing : Test, test::SculptureStudio {
     Hoop& right = addHoop({4, 0, 0});
 };
 
-MATCHER_P(IsAt, place, "") {
-    return (arg - place).length() < 1e-3;
-}
+using test::IsAt;
 
 } // namespace
 

@@ -8,19 +8,18 @@ using namespace testing;
 namespace {
 
 struct StringsWindow : Test, test::VirtualDisplay, test::SculptureStudio {
-    void pointAt(const osg::Vec3f& point) { gui.moveTo(world.getActualAvatarView().toScreen(point).value()); }
+    void pointAt(const osg::Vec3f& point) { gui.moveTo(gui.pixelOf(point)); }
 
     void dragMouse(const std::vector<osg::Vec3f>& path) {
-        pointAt(path.front());
-        user.press();
+        std::vector<osg::Vec2f> pixels;
         for (const osg::Vec3f& point : path)
-            pointAt(point);
-        user.release();
+            pixels.push_back(gui.pixelOf(point));
+        gui.drag(pixels);
     }
 
     /// The darkest colour that shows right around the point.
     osg::Vec4f darkestAt(const osg::Image& picture, const osg::Vec3f& point) {
-        const osg::Vec2f pixel = world.getActualAvatarView().toScreen(point).value();
+        const osg::Vec2f pixel = gui.pixelOf(point);
         osg::Vec4f darkest(1, 1, 1, 1);
         for (const int aside : {-1, 0, 1}) {
             const osg::Vec4f colour = picture.getColor(static_cast<unsigned>(pixel.x() + aside),

@@ -1,5 +1,7 @@
 #include "Studio.h"
 
+#include "attractors/OrdinaryAttractor.h"
+
 #include <korvex/ValueText.h>
 
 namespace test {
@@ -41,6 +43,14 @@ void Studio::drag(const std::vector<osg::Vec3f>& path) {
         moveTo(point);
     release();
     frames();
+}
+
+void Studio::finishClouds() {
+    for (const auto& object : environment().getControllerByType(APQUENVARA::ControllerType::Attractor)->getPoAs())
+        if (const auto* attractor = dynamic_cast<const APQUENVARA::OrdinaryAttractor*>(object.get()))
+            if (!waitUntil([&] { return !attractor->isComputing(); }))
+                throw std::runtime_error("a cloud is never finished");
+    frames(2);
 }
 
 std::string Studio::save() {

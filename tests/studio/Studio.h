@@ -48,6 +48,9 @@ public:
     /// Presses at the first point, visits each for a frame, and releases.
     void drag(const std::vector<osg::Vec3f>& path);
 
+    /// Runs frames until every attractor's cloud is finished and shown.
+    void finishClouds();
+
     /// Saves under the quick-save name, and gives the file's text.
     std::string save();
     /// Loads the art work with that text, and runs a frame.

@@ -24,6 +24,14 @@ public:
     /// Clicks a way through the open menu.
     void choose(std::initializer_list<std::string_view> names);
 
+    /// These two need the mouse. The first presses at the path's start, and releases at its end.
+    void drag(const std::vector<osg::Vec2f>& pixels);
+    /// Opens the menu of what shows at the pixel, and clicks a way through it.
+    void chooseAt(osg::Vec2f pixel, std::initializer_list<std::string_view> names);
+
+    /// Where a point of the world shows.
+    osg::Vec2f pixelOf(const osg::Vec3f& point) const;
+
 private:
     korvex::Replay& host;
     User* user;
