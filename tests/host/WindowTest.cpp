@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "IsAt.h"
 
 #include <korvexUtils/HighlightCallback.h>
 
@@ -79,6 +80,32 @@ TEST_F(HostWindow, AHighlightTintsItsNodeAndLeavesNoTrace) {
     highlight->setHighlighting(false);
     host.frames();
     EXPECT_EQ(test::shareChanged(*plain, *user.look("plain-again")), 0);
+}
+
+TEST_F(SharedWindow, AStillMouseSendsNothingAndEveryMoveCountsOnce) {
+    test::User user(host);
+    host.frames(60);
+    EXPECT_THAT(moves, IsEmpty());
+
+    const auto pixelsMoved = [&] {
+        const float halfWidth = static_cast<float>(host.world.getActualAvatarView().width) / 2;
+        const float halfHeight = static_cast<float>(host.world.getActualAvatarView().height) / 2;
+        osg::Vec2f sum;
+        for (const osg::Vec2f& move : std::exchange(moves, {}))
+            sum += osg::Vec2f(move.x() * halfWidth, move.y() * halfHeight);
+        return sum;
+    };
+    // Ten moves within one frame, and then ten in as many frames; y grows upwards.
+    std::string quickMoves;
+    for (int move = 0; move < 10; ++move)
+        quickMoves += "mousemove_relative 5 0 ";
+    user.xdotool(quickMoves);
+    host.frames(60);
+    EXPECT_THAT(pixelsMoved(), test::IsAt(osg::Vec2f(50, 0)));
+    for (int move = 0; move < 10; ++move)
+        user.xdotool("mousemove_relative 0 5");
+    host.frames(60);
+    EXPECT_THAT(pixelsMoved(), test::IsAt(osg::Vec2f(0, -50)));
 }
 
 TEST_F(SharedWindow, LosingTheFocusReleasesAllAndTheClickThatBringsItBackIsNoClick) {
