@@ -60,6 +60,8 @@ TEST_F(Programs, ASceneThatCannotBeSetUpGivesOneLineAndAFailure) {
         EXPECT_THAT(output.err, HasSubstr(said));
         EXPECT_EQ(std::ranges::count(output.err, '\n'), 1) << output.err;
     }
+    EXPECT_EQ(run("korvex", {"absent.xml"}), 1);
+    EXPECT_EQ(output.err, "korvex: absent.xml: No such file or directory\n");
 }
 
 TEST_F(Programs, ReplayCarriesOutItsScript) {
