@@ -47,6 +47,16 @@ TEST_F(OptiTrack, MapsPositionsAndSkipsLostOrNonFiniteOnes) {
     EXPECT_THAT(poses, ElementsAre(Pose{2, {4, 6, -8}, {0.6, 0, 0, 0.8}}));
 }
 
+TEST_F(OptiTrack, WithoutParametersHasThreeSensorsAndSendsPositionsAsTheyCome) {
+    addTracker("");
+    server.greet(frame);
+    EXPECT_EQ(countSensors(), 3);
+    poses.clear();
+    server.send(server.script.pose("1", {0.5, -2, 4}));
+    awaitCount(poses, 1);
+    EXPECT_THAT(poses, ElementsAre(Pose{1, {0.5, -2, 4}, {0, 0, 0, 1}}));
+}
+
 TEST_F(OptiTrack, HasFromOneToNinetyNineSensors) {
     EXPECT_THAT(captureOutput([&] { addTracker("<SensorCount>100</SensorCount>"); }).err, HasSubstr("value (100)"));
     server.greet(frame);

@@ -88,7 +88,7 @@ TEST_F(Wiimote, ClosesEvenFromInsideAnEventAndOpensAgain) {
 }
 
 TEST_F(Wiimote, ADestroyedDeviceHearsNoMoreWhateverItsId) {
-    start({2, 1});
+    start({3, 0}); // Neither id names the remote that the device stands for.
     host.world.getDeviceManagerPtr()->closeAll();
     start({1}); // This is "De|2", and nobody stands for the second remote now.
     remotes[1].key(XWII_KEY_A, true);
