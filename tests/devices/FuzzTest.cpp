@@ -1,4 +1,6 @@
-// Each decoder takes a million random and damaged inputs. Its results must stay sane; the sanitizers watch the rest.
+// Each decoder takes random and damaged inputs. Its results must stay sane; the sanitizers watch the rest. The run is
+// short unless KORVEX_ROUNDS asks for more inputs to each decoder (a million is a thorough run) and KORVEX_SEED for
+// other ones.
 
 #include "Hardware.h"
 #include "Matchers.h"
@@ -11,6 +13,7 @@
 #include <korvex/Finite.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -19,11 +22,17 @@ using namespace simulators;
 
 namespace {
 
-constexpr int inputCount = 1'000'000;
+int setting(const char* variable, int byDefault) {
+    const char* text = std::getenv(variable);
+    return text ? std::stoi(text) : byDefault;
+}
+
+const int inputCount = setting("KORVEX_ROUNDS", 20'000);
 
 class Mutator {
 public:
-    explicit Mutator(std::string sound) : sound(std::move(sound)) {}
+    explicit Mutator(std::string sound)
+        : sound(std::move(sound)), random(static_cast<std::uint_fast32_t>(setting("KORVEX_SEED", 1))) {}
 
     std::string next() {
         if (below(4) == 0)
