@@ -1,5 +1,6 @@
 #include "Finders.h"
 #include "GuiUser.h"
+#include "attractors/PerlinLines.h"
 
 #include <gtest/gtest.h>
 #include <osgParticle/ParticleSystem>
@@ -34,7 +35,12 @@ TEST_F(AttractorsWindow, EverySystemIsSeenAndCanBeErased) {
     gui.moveTo(centre + osg::Vec2f(0, 20));
     ASSERT_LT(artShown("empty"), 0.0005);
     for (const std::string system : {"Lorenz", "Lorenz84", "Rossler", "Pickover", "Ikeda", "Julia"}) {
-        studio.click(system);
+        // The last from the main menu, the others from the panel.
+        if (system == "Julia")
+            gui.chooseAt(centre, {"create-submenu", system});
+        else
+            gui.click(system);
+        gui.moveTo(centre + osg::Vec2f(0, 20));
         EXPECT_GT(artShown(system), 0.001) << system;
         user.click();
         ASSERT_TRUE(studio.objects().empty()) << system;
@@ -85,6 +91,30 @@ TEST_F(AttractorsWindow, PerlinLinesTrailParticlesAndShowTheirGuides) {
     const auto guided = user.look("attractors-magnet");
     gui.click("bounding");
     EXPECT_GT(test::shareChanged(*guided, *user.look("attractors-unbounded")), 0.1);
+
+    // The wand picks the first bundle where it shows, and leads it to the hand.
+    const auto pointOf = [&](std::size_t bundle, std::optional<int> index = {}) {
+        const LineBundle& lines = studio.object<PerlinLines>(bundle).bundle;
+        return AreaPose::of(studio.artArea()).toWorld((*lines.curves().front())[index.value_or(lines.window()->head)]);
+    };
+    gui.click("start/pause");
+    gui.click("Tool_Wand");
+    const LineBundle& first = studio.object<PerlinLines>().bundle;
+    const int spacing = first.active().interpolationCount / 2; // Of the boxes to point at.
+    gui.moveTo(gui.pixelOf(pointOf(0, (first.window()->first / spacing + 2) * spacing)));
+    user.click();
+    gui.click("start/pause");
+    gui.moveTo({700, 250});
+    const auto hand = studio.send("Wr#Ab|navigation::Sensors#SensorPosition", korvex::MessageInt{0});
+    const osg::Vec3f goal = std::get<korvex::MessageVec3>(hand.value()).value;
+    studio.frames(100);
+    user.look("attractors-led");
+    float farthest = 0;
+    for (int frame = 0; frame < 50; ++frame, studio.frames())
+        farthest = std::max(farthest, (pointOf(0) - goal).length());
+    EXPECT_LT(farthest, 2);
+    for (std::size_t bundle = 1; bundle < studio.objects().size(); ++bundle)
+        EXPECT_GT((pointOf(bundle) - goal).length(), 10) << bundle;
 }
 
 } // namespace

@@ -48,7 +48,7 @@ struct Computation {
 };
 
 TEST(AttractorWorker, OrbitsAgreeWithAnIndependentCalculation) {
-    // From a Python script that rounds each step to float. The maps are chaotic, so no error stays small.
+    // From orbits.py, which rounds each step to float. The maps are chaotic, so no error stays small.
     const struct {
         const char* system;
         int warmUpSteps;
@@ -56,6 +56,7 @@ TEST(AttractorWorker, OrbitsAgreeWithAnIndependentCalculation) {
         osg::Vec3f last;
     } cases[] = {
         {"Lorenz", 5000, 1000, {-0.885186493f, 0.100792527f, 4.48932981f}},
+        {"Lorenz", 5000, 250000, {0.869413853f, 1.26416802f, 1.25711679f}},
         {"Lorenz84", 5000, 1000, {3.59613419f, 1.39681911f, 1.17368567f}},
         {"Rossler", 5000, 1000, {-0.463464648f, 0.00658654887f, -0.105131246f}},
         {"Pickover", 5000, 1000, {-0.185349584f, -3.42293978f, -0.980471373f}},
