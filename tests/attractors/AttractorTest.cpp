@@ -76,6 +76,11 @@ TEST_F(Attractors, MenusOfferTheSystemsAndEditTheOnePointedAt) {
     const std::vector<double> before = values();
     EXPECT_THAT(captureOutput([&] { choose("parE;1"), choose("par;1"); }).err, HasSubstr("'parE' selects no"));
     EXPECT_EQ(values(), before);
+
+    const osg::StateSet& cloudState = *test::findAll<PointCloud>(lorenz).front()->getStateSet();
+    EXPECT_EQ(cloudState.getMode(GL_BLEND), osg::StateAttribute::ON);
+    choose("transparency");
+    EXPECT_EQ(cloudState.getMode(GL_BLEND), osg::StateAttribute::OFF);
 }
 
 TEST_F(Attractors, OneThatDivergesOrComesToRestCanStillBeReached) {
@@ -149,6 +154,15 @@ TEST_F(Attractors, FaultyElementsAreReportedAndTheRestIsLoaded) {
     ASSERT_EQ(objects().size(), 3);
     EXPECT_THAT(values(), ElementsAre(0.55, 0.97, 7.74, 7.28));
     EXPECT_THAT(save(), AllOf(HasSubstr("<IterationCount>0<"), HasSubstr("<IterationCount>5000000<")));
+
+    const std::string withoutParameters =
+        captureOutput([&] {
+            load("<Quenvara><QV-Parameters><DefaultContext>Ctrl_Attractor</DefaultContext></QV-Parameters><Contexts>"
+                 "<Ctrl_Attractor><PoAs><Attractor><Strategy>Ikeda</Strategy><StrategyParameters/></Attractor>"
+                 "</PoAs></Ctrl_Attractor></Contexts></Quenvara>");
+        }).err;
+    EXPECT_THAT(withoutParameters, HasSubstr("Ctrl_Attractor::load - Loading failed - parameters node missing. \n"));
+    EXPECT_TRUE(objects().empty());
 }
 
 TEST_F(Attractors, NoCloudOfTheExampleDiverges) {
