@@ -3,6 +3,9 @@
 #include "core/Diagnostics.h"
 #include "strings/HookList.h"
 #include "strings/OutlinePoints.h"
+#include "strings/PhysXManager.h"
+
+#include <korvex/Logger.h>
 
 namespace APQUENVARA {
 
@@ -41,8 +44,12 @@ void ToolHook::fillMenu(korvexUtils::Menu& menu) {
 }
 
 void ToolHook::guiItemClicked(const std::string& id) {
-    if (id == "deleteAll")
-        HookList::getInstance().removeAll();
+    if (id != "deleteAll")
+        return;
+    // The running simulation holds each hook as a joint, which would go on pinning its hoop unseen.
+    if (PhysXManager::getInstance().isSimulating())
+        return korvex::logger.print(korvex::Logger::Notice, "Hooks stay while the simulation runs.");
+    HookList::getInstance().removeAll();
 }
 
 } // namespace APQUENVARA

@@ -129,6 +129,9 @@ TEST_F(Simulation, HooksAndSettingsAreLockedButHoopsCanGo) {
     moveTo(pointOf(lower, 30));
     EXPECT_EQ(test::outline(*openMenu()), "(disabled)");
     click("disabled");
+    click("Tool_Hook");
+    clickTool("deleteAll");
+    frames();
     EXPECT_THAT(hooks(), SizeIs(1));
 
     click("Tool_Eraser");
