@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace testing;
 
 namespace {
@@ -57,10 +59,15 @@ TEST_F(StringsWindow, AMouseBuildsASculptureAndSetsItSwinging) {
     EXPECT_GT(inSector.r(), 3 * inSector.g());
     EXPECT_NEAR(outside.r(), outside.g(), 0.1);
 
-    pointAt(pointOf(ring, 110));
-    user.key("t");
-    gui.choose({"pattern", "Standard"});
-    EXPECT_EQ(sectors().getEntries()[0].pattern.getName(), "Standard");
+    std::set<std::vector<osg::Vec3f>> webs;
+    for (const std::string& pattern : APQUENVARA::getPatternNames()) {
+        pointAt(pointOf(ring, 110));
+        user.key("t");
+        gui.choose({"pattern", pattern});
+        EXPECT_EQ(sectors().getEntries()[0].pattern.getName(), pattern);
+        webs.insert(strings());
+    }
+    EXPECT_THAT(webs, SizeIs(APQUENVARA::getPatternNames().size()));
 
     gui.click("Tool_Rotation");
     dragMouse({pointOf(ring, 37), pointOf(ring, 37) + osg::X_AXIS * 0.6F});
