@@ -89,11 +89,16 @@ TEST_F(SculptureFile, SectorsThatMakeNoSenseAreDroppedAndTheRestKeepTheirOrder) 
     }
 }
 
-TEST_F(SculptureFile, ImpossibleLineCountsAreClamped) {
+TEST_F(SculptureFile, ImpossibleCountsAreClamped) {
     for (const auto& [count, used] : {std::pair{"1", 2}, {"-5", 2}, {"99999999999", 1000}}) {
         EXPECT_THAT(loadHoops(hoop(sector(0, "Across")) + hoop(sector(1, "Across")), "2", count),
                     HasSubstr("LineCount"));
         EXPECT_THAT(stringLengths(), SizeIs(used));
+    }
+    for (const auto& [count, used] : {std::pair{"-7", "3"}, {"1e12", "256"}}) {
+        const std::string tube = element("Hoop", element("HoopShape", "Rod") + element("SegmentCount", count));
+        EXPECT_THAT(loadHoops(tube, "0"), HasSubstr("SegmentCount"));
+        EXPECT_THAT(save(), HasSubstr(element("SegmentCount", used)));
     }
 }
 
