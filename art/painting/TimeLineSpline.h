@@ -16,6 +16,8 @@ public:
 
     /// In seconds since the stroke began. Any positive time shows the first point, and those stamped before it.
     void setTime(double seconds) { change(time, seconds); }
+    /// Only while all of a closed path is shown: a part of it is no loop, and closing it would draw a chord.
+    bool isClosed() const override { return time == whole && SplineDecorator::isClosed(); }
 
 private:
     void evaluate(std::vector<osg::Vec3f>& points) override;

@@ -44,6 +44,17 @@ TEST_F(Playback, TheSliderSpansTheLongestStroke) {
     EXPECT_EQ(surfaceOf(stroke()).getLeadSplineArray()->back(), osg::Vec3f(1, 0, 0));
 }
 
+TEST_F(Playback, AClosedStrokeIsALoopOnlyOnceItIsWhole) {
+    loadTimed(20, {{10, 2}});
+    stroke().GUIItemClicked("Closed-Spline");
+    const auto leadingPoints = [] { return surfaceOf(stroke()).getLeadSplineArray()->asVector(); };
+    click("PlaybackSlider;0.75");
+    EXPECT_EQ(leadingPoints().back(), osg::Vec3f(1, 0, 0));
+    click("PlaybackSlider;1");
+    EXPECT_EQ(leadingPoints().back(), leadingPoints().front());
+    EXPECT_GT(leadingPoints().size(), 3u);
+}
+
 TEST_F(Playback, AFreshWorkPlaysFromItsFirstStrokePausesAndEndsWhole) {
     frames(600);
     paintLine(1, 60);
