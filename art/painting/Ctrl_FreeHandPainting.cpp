@@ -60,7 +60,10 @@ void Ctrl_FreeHandPainting::update() {
     if (playing)
         stepPlayback();
     Controller::update();
-    // The total takes a walk over all strokes, which the other techniques should not pay for.
+    // Both take a walk over all strokes, which the other techniques should not pay for. Laid out as the playback will
+    // lay them, the strokes give the slider the span that it will play, also before it is first played.
+    if (isTurnedOn() && !playing)
+        placeStrokesOnTimeLine();
     if (playbackSlider && (isTurnedOn() || playing))
         playbackSlider->getText()->setText(formatTime());
 }

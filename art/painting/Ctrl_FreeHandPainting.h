@@ -80,8 +80,9 @@ private:
     /// Stops, and puts the position back to the start. The strokes stay as they are shown.
     void endPlayback();
     void setPlaybackTime(double time);
-    /// Closes the pauses between the strokes.
+    /// Closes the pauses between the strokes, and says so where it lays them end to end.
     void estimateTiming();
+    void placeStrokesOnTimeLine();
 
     double defaultDiameter;
     osg::ref_ptr<Brush> brush = new Brush;

@@ -89,11 +89,14 @@ void Ctrl_FreeHandPainting::setPlaybackTime(double time) {
 }
 
 void Ctrl_FreeHandPainting::estimateTiming() {
+    if (environment->getLoadedArtTime() == 0)
+        printLine("Estimation of art-work timing...");
+    placeStrokesOnTimeLine();
+}
+
+void Ctrl_FreeHandPainting::placeStrokesOnTimeLine() {
     // The start times of a work that was never saved may be those of an import, which makes all strokes at once.
     const bool inGroups = environment->getLoadedArtTime() != 0;
-    if (!inGroups)
-        printLine("Estimation of art-work timing...");
-
     const BrushStroke* leader = nullptr;
     double nextStart = 0;
     for (BrushStroke& stroke : strokes()) {

@@ -59,6 +59,7 @@ TEST_F(Playback, AFreshWorkPlaysFromItsFirstStrokePausesAndEndsWhole) {
     frames(600);
     paintLine(1, 60);
     paintLine(2, 60);
+    EXPECT_EQ(slider.getText()->getText(), "00:00:00 / 00:02:53");
     user.click("PlaybackPlayPauseIcon");
     frames(30);
     user.click("PlaybackPlayPauseIcon");
