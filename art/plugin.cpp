@@ -79,6 +79,8 @@ const char* const* getAbilityList() {
 }
 
 korvex::Ability* getAbilityInstance(const char* name) {
+    if (!name)
+        return nullptr;
     const auto factory = factories.find(name);
     if (factory == factories.end())
         return nullptr;

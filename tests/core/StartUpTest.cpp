@@ -41,6 +41,7 @@ TEST(Plugin, MakesEveryAbilityItListsAndThePolyhedraController) {
     }
     for (const char* name : {"", "toolbrush", "ToolBrush ", "PLNestTool"})
         EXPECT_FALSE(plugins.getAbilityInstance("Quenvara", name)) << name;
+    EXPECT_FALSE(library.find<korvex::Ability*(const char*)>("getAbilityInstance")(nullptr));
 }
 
 TEST(StartUp, WithoutAControllerTheProgramSaysWhyAndFails) {
