@@ -170,7 +170,9 @@ TEST_F(Gui, SwitchIsAnnouncedAndCanBeResetThroughItsSceneObject) {
 
 TEST_F(Gui, MenuShowsSubmenusSlidersAndAnyCharacters) {
     const std::string odd = "Load@<a&b>\"##%n\xC3\xA9\xFF.xml";
-    receiver.root->addMenu("", "").addSlider("size", "Size", -1, 1, 0.5, false, plain);
+    korvexUtils::Menu& nameless = receiver.root->addMenu("", "");
+    nameless.addSlider("size", "Size", -1, 1, 0.5, false, plain);
+    nameless.addSlider("steps", "Steps", 0, 10, 5, true, plain);
     korvexUtils::Menu& inner = receiver.root->addMenu("outer", "Outer").addMenu("inner", "Inner");
     inner.addItem("dummy", "Nothing here", plain);
     inner.addItem(odd, odd, plain);
@@ -178,8 +180,9 @@ TEST_F(Gui, MenuShowsSubmenusSlidersAndAnyCharacters) {
     trigger("ShowMainMenu");
     EXPECT_FALSE(user.sees("inner"));
     user.click("size", {0.4F, 0.5F});
+    user.click("steps", {0.43F, 0.5F});
     user.choose({"outer", "inner", "Nothing here", odd});
-    EXPECT_THAT(receiver.heard, ElementsAre("size;-0.2", odd, "(hidden)"));
+    EXPECT_THAT(receiver.heard, ElementsAre("size;-0.2", "steps;4", odd, "(hidden)"));
     EXPECT_FALSE(user.sees("outer"));
 }
 
