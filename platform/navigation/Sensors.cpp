@@ -3,6 +3,12 @@
 #include <korvex/Finite.h>
 #include <korvex/World.h>
 
+#include <osg/BlendColor>
+#include <osg/BlendFunc>
+#include <osg/ClipNode>
+#include <osg/CullFace>
+#include <osg/Depth>
+
 #include <numbers>
 
 namespace navigation {
@@ -12,6 +18,10 @@ constexpr int sensorCount = 9;
 constexpr int handCount = 2;
 constexpr korvex::ObjectID firstPointerObject = 1100001;
 constexpr double ringRadius = 1.3;
+/// How strongly a pointer shows through what stands in front of it.
+constexpr float seenThrough = 0.5F;
+/// After everything else of the scene.
+constexpr int lastBin = 50;
 
 std::string pinName(int sensor, const char* what) {
     return "Sensor_" + std::to_string(sensor) + '_' + what;
@@ -21,6 +31,36 @@ osg::Vec3f placeInRing(int sensor) {
     const double angle = 2 * std::numbers::pi * (sensor - handCount) / (sensorCount - handCount);
     return osg::Vec3d(std::sin(angle), std::cos(angle), 0) * ringRadius;
 }
+
+/// Draws the pointer's model and cursors a second time, faintly and only where something hides them, so that a hand
+/// inside or behind the work stays in sight. It hangs under the pointer and only takes part in drawing, so nothing is
+/// updated twice, pointed at or exported through it; and it leaves out clip nodes, whose planes must be placed once.
+class SeenThrough : public osg::Group {
+public:
+    SeenThrough() {
+        constexpr auto forced = osg::StateAttribute::ON | osg::StateAttribute::OVERRIDE;
+        osg::StateSet& state = *getOrCreateStateSet();
+        state.setAttributeAndModes(new osg::Depth(osg::Depth::GREATER, 0, 1, false), forced);
+        state.setAttributeAndModes(
+            new osg::BlendFunc(osg::BlendFunc::CONSTANT_ALPHA, osg::BlendFunc::ONE_MINUS_CONSTANT_ALPHA), forced);
+        state.setAttributeAndModes(new osg::BlendColor({1, 1, 1, seenThrough}), forced);
+        state.setAttributeAndModes(new osg::CullFace(osg::CullFace::BACK), forced);
+        state.setRenderBinDetails(lastBin, "RenderBin", osg::StateSet::OVERRIDE_RENDERBIN_DETAILS);
+        // It has no children of its own to be bounded by.
+        setCullingActive(false);
+    }
+
+    void traverse(osg::NodeVisitor& visitor) override {
+        if (visitor.getVisitorType() != osg::NodeVisitor::CULL_VISITOR || getNumParents() == 0)
+            return;
+        osg::Group& pointer = *getParent(0);
+        for (unsigned index = 0; index < pointer.getNumChildren(); ++index) {
+            osg::Node* part = pointer.getChild(index);
+            if (part != this && !dynamic_cast<osg::ClipNode*>(part))
+                part->accept(visitor);
+        }
+    }
+};
 
 } // namespace
 
@@ -74,9 +114,12 @@ void Sensors::postInitialize() {
 
 void Sensors::update() {
     korvex::world().getSchedulerPtr()->removeEntity(this);
-    for (const Sensor& sensor : sensors)
+    for (const Sensor& sensor : sensors) {
         if (sensor.reported)
             onMessageTransformation(Pose(sensor.pose));
+        if (korvex::EnvironmentObject* pointer = sensor.pointerObject())
+            pointer->addChild(new SeenThrough);
+    }
 }
 
 Sensors::Sensor* Sensors::find(int number) {

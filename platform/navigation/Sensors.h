@@ -19,7 +19,8 @@ public:
     Sensors();
 
     void postInitialize() override;
-    /// Runs once, and sends the poses again for those who were not there to hear them.
+    /// Runs once: sends the poses again for those who were not there to hear them, and lets the pointers show through
+    /// whatever stands in front of them.
     void update() override;
 
 private:
