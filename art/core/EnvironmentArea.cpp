@@ -93,8 +93,9 @@ void QVEnvironment::scaleArea() {
     if (!std::isnormal(scale))
         return;
     artArea->setScale(scale, scale, scale);
+    // The point under the hand stays where it is, whichever way the area grows and wherever it stands.
     const float growth = scale / area.scale.x() - 1;
-    artArea->setPosition(area.position - sensor1.position * (static_cast<float>(scaleDirection) * growth));
+    artArea->setPosition(area.position - (sensor1.position - area.position) * growth);
 }
 
 void QVEnvironment::rotateArea(double seconds) {

@@ -66,6 +66,17 @@ TEST_F(Hands, ScalingGrowsByAPercentAFrameAboutTheHand) {
     EXPECT_NEAR(artArea().getScale().y(), std::pow(1.01, 10), 1e-5);
     EXPECT_THAT(osg::Vec3f(3, 0, 0) * artArea().getMatrix(), IsAt(3, 0, 0));
 
+    // Away from the origin, and both ways, the point under the hand stays under it.
+    carryArea({3, 0, 0}, {1, 2, 0}, quarterTurn);
+    for (const char* pin : {"ScaleQVAreaDecrease", "ScaleQVAreaIncrease"}) {
+        SCOPED_TRACE(pin);
+        const osg::Vec3f hand(2, 1, -1);
+        moveTo(hand);
+        const osg::Vec3f underTheHand = hand * osg::Matrix::inverse(artArea().getMatrix());
+        scaleArea(pin, 20);
+        EXPECT_THAT(underTheHand * artArea().getMatrix(), IsAt(hand));
+    }
+
     scaleArea("ScaleQVAreaDecrease", 12000);
     EXPECT_TRUE(std::isnormal(artArea().getScale().x()));
 }
