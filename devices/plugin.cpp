@@ -53,8 +53,11 @@ constexpr auto deviceNameList = [] {
     return names;
 }();
 
-const Entry* findEntry(std::string_view name) {
-    const auto found = std::ranges::find(entries, name, &Entry::name);
+/// A null name is the host's mistake, and names no device.
+const Entry* findEntry(const char* name) {
+    if (!name)
+        return nullptr;
+    const auto found = std::ranges::find(entries, std::string_view(name), &Entry::name);
     return found != std::end(entries) ? found : nullptr;
 }
 
@@ -79,7 +82,7 @@ const char* base_getDeviceDescription(const char* name) {
 
 /// A new driver, which the caller owns, or null.
 korvex::Device* base_getDeviceInstance(const char* name) {
-    if (std::string_view(name) == "PHANToM")
+    if (name && std::string_view(name) == "PHANToM")
         korvex::logger.errorLog("The PHANToM device was moved to a korvexDP_PHANToM plugin");
     const Entry* entry = findEntry(name);
     return entry && entry->create ? entry->create() : nullptr;

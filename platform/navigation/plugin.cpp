@@ -8,6 +8,8 @@ extern "C" const char* const* getAbilityList() {
 
 extern "C" korvex::Ability* getAbilityInstance(const char* name) {
     korvex::Ability* ability = nullptr;
+    if (!name)
+        return nullptr;
     if (std::string_view(name) == "Sensors")
         ability = new navigation::Sensors;
     else if (std::string_view(name) == "KMTracker")

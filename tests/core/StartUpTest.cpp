@@ -28,10 +28,16 @@ std::string controller(const std::string& name) {
 TEST(Plugin, MakesEveryAbilityItListsAndThePolyhedraController) {
     test::TestHost host;
     const os::SharedLibrary library(os::SharedLibrary::platformFolder() / "libkorvexAP_Quenvara.so");
-    std::vector<std::string> names{"Ctrl_PolyhedraSculptures"};
+    std::vector<std::string> names;
     for (const char* const* name = library.find<const char* const*()>("getAbilityList")(); *name; ++name)
         names.emplace_back(*name);
-    ASSERT_EQ(names.size(), 19U);
+    // Hosts read the list in order, and the polyhedra controller stays off it although it can be made.
+    ASSERT_THAT(names, testing::ElementsAre("QVEnvironment", "Ctrl_FreeHandPainting", "Ctrl_MotionVisualization",
+                                            "Ctrl_Attractor", "Ctrl_PerlinLines", "Ctrl_StringSculptures", "ToolBrush",
+                                            "ToolEraser", "ToolHook", "ToolMagicWand", "ToolMagnet", "ToolRotation",
+                                            "ToolSelector", "ToolSlice", "ToolTongs", "ToolPSBrush", "ToolPSSelector",
+                                            "ToolKnife"));
+    names.emplace_back("Ctrl_PolyhedraSculptures");
 
     korvex::PluginManager& plugins = *host.world.getPluginManagerPtr();
     for (const std::string& name : names) {
@@ -39,6 +45,8 @@ TEST(Plugin, MakesEveryAbilityItListsAndThePolyhedraController) {
         ASSERT_TRUE(ability) << name;
         EXPECT_EQ(ability->getPluginName() + "::" + ability->getAbilityName(), "Quenvara::" + name);
     }
+    const auto polyhedra = plugins.getAbilityInstance("Quenvara", "Ctrl_PolyhedraSculptures");
+    EXPECT_EQ(dynamic_cast<Controller&>(*polyhedra).getType(), 6);
     for (const char* name : {"", "toolbrush", "ToolBrush ", "PLNestTool"})
         EXPECT_FALSE(plugins.getAbilityInstance("Quenvara", name)) << name;
     EXPECT_FALSE(library.find<korvex::Ability*(const char*)>("getAbilityInstance")(nullptr));

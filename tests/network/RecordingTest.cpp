@@ -1,4 +1,4 @@
-// What a real VRPN server once sent. The recordings are kept beside the project, not in it.
+// What a real VRPN server once sent (recordings/*.bin), and what its own client made of it (recordings/*.txt).
 
 #include "ServedHost.h"
 
@@ -14,11 +14,7 @@ namespace {
 
 /// The parameter is the size of the pieces in which the bytes arrive.
 struct Recording : testing::TestWithParam<std::size_t> {
-    void SetUp() override {
-        if (!std::filesystem::exists(folder))
-            GTEST_SKIP() << folder << " is absent";
-    }
-    const std::filesystem::path folder = sourceFolder() / "../shared/vrpn";
+    const std::filesystem::path folder = sourceFolder() / "tests/network/recordings";
 };
 
 /// From lines such as "pose 1 time 17.02 sensor 0 pos 1 2 3 quat 0 0 0 1", without those of a lost body.

@@ -23,6 +23,8 @@ extern "C" const char* const* getAbilityList() {
 }
 
 extern "C" korvex::Ability* getAbilityInstance(const char* name) {
+    if (!name)
+        return nullptr;
     std::unique_ptr<korvex::Ability> ability = create(name);
     if (ability)
         ability->setPluginName("GUI");
