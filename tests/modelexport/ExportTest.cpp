@@ -169,9 +169,10 @@ TEST_P(Export, LeavesOutWhatIsNotSeen) {
     EXPECT_EQ(roundTrip(group({handle, blended, broken, off, endless, vast, outlined, unblended})).size(), 2);
 }
 
-TEST_P(Export, KeepsColours) {
-    if (GetParam() == "stl")
-        GTEST_SKIP() << "The format has none.";
+/// The formats that carry colours: stl has none.
+class ColouredExport : public Export {};
+
+TEST_P(ColouredExport, KeepsColours) {
     const auto graded = placed(Matrixd::translate(10, 0, 0), triangle());
     const std::vector<Vec4f> colours{{0.9f, 0, 0, 1}, {0, 0.6f, 0, 1}, {0, 0, 0.3f, 1}};
     graded->asGroup()->getChild(0)->asGeometry()->setColorArray(new osg::Vec4Array(colours.begin(), colours.end()),
@@ -222,6 +223,8 @@ TEST_P(Export, FailsWithoutHarmToTheOlderFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, Export, testing::Values("3ds", "obj", "stl", "fbx"),
+                         [](const auto& format) { return format.param; });
+INSTANTIATE_TEST_SUITE_P(Formats, ColouredExport, testing::Values("3ds", "obj", "fbx"),
                          [](const auto& format) { return format.param; });
 
 } // namespace
