@@ -128,10 +128,15 @@ TEST_F(KeyboardMouse, LeavesTheInputAloneWhileAnotherWindowHasIt) {
     host.world.setViewer(nullptr);
 }
 
-TEST(KeyboardMouseWindow, RealKeysAndMovesArrive) {
+/// The driver behind the host's real window.
+struct KeyboardMouseWindow : Test {
+    KeyboardMouseWindow() { host.loadSceneText("<Scene><Device Type='KeyboardMouse'/></Scene>"); }
+
     const test::VirtualDisplay display;
     test::TestHost host;
-    host.loadSceneText("<Scene><Device Type='KeyboardMouse'/></Scene>");
+};
+
+TEST_F(KeyboardMouseWindow, RealKeysAndMovesArrive) {
     test::User user(host);
     for (int move = 0; move < 4; ++move)
         user.moveBy(1, 1);
@@ -148,6 +153,21 @@ TEST(KeyboardMouseWindow, RealKeysAndMovesArrive) {
     user.xdotool("keydown Shift_L keydown equal keyup Shift_L keyup equal");
     EXPECT_THAT(lines, ElementsAre("MouseButton RightButton", "MouseButton RightButton.rel", "MouseScroll Up",
                                    "Key LeftShift", "Key +", "Key +.rel", "Key LeftShift.rel"));
+}
+
+TEST_F(KeyboardMouseWindow, TheWheelTurnsFourWaysInItsOrderAndOtherButtonsSendNothing) {
+    test::User user(host);
+    Lines lines;
+    listen(host.world, lines);
+    // X11 gives the wheel as buttons 4 up, 5 down, 6 left and 7 right; these come within one frame.
+    user.xdotool("click 4 click 6 click 5 click 7 click 6");
+    // Back, forward and one past them, also while the mouse moves.
+    user.xdotool("click 8 click 9 click 10 mousedown 9 mousemove_relative 20 0");
+    user.xdotool("mouseup 9");
+    user.click(1);
+    EXPECT_THAT(lines, ElementsAre("MouseScroll Up", "MouseScroll Left", "MouseScroll Down", "MouseScroll Right",
+                                   "MouseScroll Left", StartsWith("MousePosition "), "MouseButton LeftButton",
+                                   "MouseButton LeftButton.rel"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <osgViewer/api/X11/GraphicsWindowX11>
 
+#include <iterator>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -17,6 +18,21 @@ namespace {
 
 osgViewer::GraphicsWindowX11& native(osgViewer::GraphicsWindow& window) {
     return dynamic_cast<osgViewer::GraphicsWindowX11&>(window);
+}
+
+/// X11's buttons 4 to 7, one turn of the wheel each.
+constexpr osgGA::GUIEventAdapter::ScrollingMotion wheelWays[] = {
+    osgGA::GUIEventAdapter::SCROLL_UP, osgGA::GUIEventAdapter::SCROLL_DOWN, osgGA::GUIEventAdapter::SCROLL_LEFT,
+    osgGA::GUIEventAdapter::SCROLL_RIGHT};
+
+bool isWheel(const XButtonEvent& event) {
+    return event.button >= Button4 && event.button < Button4 + std::size(wheelWays);
+}
+
+/// Each turn comes as a press and a release; the release says nothing more.
+Bool isWheelOver(Display*, XEvent* event, XPointer window) {
+    const bool button = event->type == ButtonPress || event->type == ButtonRelease;
+    return button && event->xbutton.window == *reinterpret_cast<::Window*>(window) && isWheel(event->xbutton);
 }
 
 } // namespace
@@ -51,6 +67,16 @@ void movePointerBy(osgViewer::GraphicsWindow& window, const osg::Vec2i& offset) 
     Display* display = native(window).getEventDisplay();
     XWarpPointer(display, None, None, 0, 0, 0, 0, offset.x(), offset.y());
     XSync(display, False);
+}
+
+std::vector<osgGA::GUIEventAdapter::ScrollingMotion> takeWheelTurns(osgViewer::GraphicsWindow& window) {
+    ::Window over = native(window).getWindow();
+    std::vector<osgGA::GUIEventAdapter::ScrollingMotion> turns;
+    XEvent event;
+    while (XCheckIfEvent(native(window).getEventDisplay(), &event, isWheelOver, reinterpret_cast<XPointer>(&over)))
+        if (event.type == ButtonPress)
+            turns.push_back(wheelWays[event.xbutton.button - Button4]);
+    return turns;
 }
 
 } // namespace korvex::desktop

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <osg/Vec2i>
+#include <osgGA/GUIEventAdapter>
 
 #include <optional>
+#include <vector>
 
 namespace osgViewer {
 class GraphicsWindow;
@@ -28,5 +30,9 @@ struct Pointer {
 /// Nothing while the pointer is on another screen.
 std::optional<Pointer> queryPointer(osgViewer::GraphicsWindow& window);
 void movePointerBy(osgViewer::GraphicsWindow& window, const osg::Vec2i& offset);
+
+/// Takes the wheel's turns over the window out of the events that have come, in the order it turned. OpenSceneGraph
+/// knows only the vertical wheel, and would make a button of no name of each side scroll.
+std::vector<osgGA::GUIEventAdapter::ScrollingMotion> takeWheelTurns(osgViewer::GraphicsWindow& window);
 
 } // namespace korvex::desktop

@@ -24,6 +24,7 @@ osg::Vec2i pixelOf(const osgGA::GUIEventAdapter& event) {
 } // namespace
 
 void WindowInput::poll() {
+    const std::vector<Event::ScrollingMotion> wheelTurns = desktop::takeWheelTurns(window);
     window.checkEvents();
     osgGA::EventQueue::Events events;
     window.getEventQueue()->takeEvents(events);
@@ -32,6 +33,8 @@ void WindowInput::poll() {
     for (const auto& event : events)
         if (const Event* windowEvent = event->asGUIEventAdapter())
             handle(*windowEvent);
+    for (const Event::ScrollingMotion turn : wheelTurns)
+        scroll(turn);
     // Last, so that the click which brings the window to the front is not also a click in it.
     if (const std::optional<desktop::Pointer> pointer = focused ? desktop::queryPointer(window) : std::nullopt)
         followPointer(*pointer);
@@ -104,11 +107,15 @@ void WindowInput::handle(const Event& event) {
     } else if (type == Event::RELEASE && heldButtons.erase(event.getButton())) {
         moveTo(pixelOf(event));
         sendButton(type, event.getButton());
-    } else if (type == Event::SCROLL && captured) {
-        const osg::ref_ptr<Event> scroll = makeEvent(type);
-        scroll->setScrollingMotion(event.getScrollingMotion());
-        send(*scroll);
     }
+}
+
+void WindowInput::scroll(Event::ScrollingMotion turn) {
+    if (!captured)
+        return;
+    const osg::ref_ptr<Event> event = makeEvent(Event::SCROLL);
+    event->setScrollingMotion(turn);
+    send(*event);
 }
 
 void WindowInput::pressKey(const Event& event) {

@@ -20,6 +20,8 @@ namespace korvex {
 ///   the modifiers do in between, and is released when the window loses the focus.
 /// - The pointer is the desktop's while another window has the focus, while Alt is held, and from then on until it is
 ///   over the window with no button down. That is the way to the title bar and the borders.
+/// - The wheel turns all four ways, each turn once. The turns of a frame come after its keys and buttons, in the order
+///   the wheel turned.
 class WindowInput : private osgGA::GUIActionAdapter {
 public:
     WindowInput(World& driven, osgViewer::GraphicsWindow& source) : world(driven), window(source) {}
@@ -41,6 +43,7 @@ private:
     void pressKey(const Event& event);
     void releaseKey(int unmodifiedKey);
     void pressButton(const Event& event);
+    void scroll(Event::ScrollingMotion turn);
     void moveTo(const osg::Vec2i& pixel);
     osg::Vec2i centre() const;
 
