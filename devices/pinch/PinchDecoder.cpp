@@ -52,12 +52,13 @@ std::optional<std::set<PinchContacts::Contact>> PinchContacts::contactsOf(const 
         return std::nullopt;
     std::set<Contact> contacts;
     for (std::size_t at = 0; at + stamp < packet.data.size(); at += 2) {
-        const auto left = static_cast<std::uint8_t>(packet.data[at]);
-        const auto right = static_cast<std::uint8_t>(packet.data[at + 1]);
-        if (left > allFingers || right > allFingers)
+        // The bits above the fingers say nothing of which fingers touch.
+        const auto left = static_cast<std::uint8_t>(packet.data[at] & allFingers);
+        const auto right = static_cast<std::uint8_t>(packet.data[at + 1] & allFingers);
+        // A contact needs a finger; a pair with none is what is left of a damaged packet.
+        if (!left && !right)
             return std::nullopt;
-        if (left || right)
-            contacts.insert({left ? left : noFingers, right ? right : noFingers});
+        contacts.insert({left ? left : noFingers, right ? right : noFingers});
     }
     return contacts;
 }

@@ -45,6 +45,14 @@ TEST_F(PinchGlove, HandlesEachWholePacketInTurnAndKeepsAnUnfinishedOne) {
     EXPECT_THAT(after({0x33, 0xEE, 0x8F, 0x80, 0x8F}), ElementsAre("LT.LI.rel"));
 }
 
+TEST_F(PinchGlove, ReadsTheFingersWhateverElseTheirBytesCarry) {
+    load("fsPinchGlove", box.path());
+    EXPECT_THAT(after({0x80, 0x30, 0x08, 0x8F}), ElementsAre("LT.RI."));
+    EXPECT_THAT(after({0x80, 0x01, 0x48, 0x8F}), ElementsAre("LP.RI.", "LT.RI.rel"));
+    // Damaged packets: a lost byte, and a pair that names no finger.
+    EXPECT_THAT(after({0x80, 0x01, 0x08, 0x10, 0x8F, 0x80, 0x00, 0x00, 0x8F}), IsEmpty());
+}
+
 TEST_F(PinchGlove, CommandsCheckTheirRepliesAndLoseNoContact) {
     box.answer("V1", "");
     load("fsPinchGlove", box.path());
