@@ -4,8 +4,10 @@
 
 #include <osg/Matrixf>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 namespace korvexDP_base {
@@ -119,6 +121,20 @@ void LHeadTracker::setInitialRotation(const osg::Vec4f& first, const osg::Vec4f&
 
 osg::Vec3f LHeadTracker::getTranslate() const {
     return (units.front().pose.isOutOfRange() ? units.back() : units.front()).pose.position();
+}
+
+int LHeadTracker::getTranslate(float* xyz) const {
+    return copyIfSingle(units.front().pose.position(), xyz);
+}
+
+int LHeadTracker::getRotate(float* xyz) const {
+    return copyIfSingle(units.front().pose.angles(), xyz);
+}
+
+int LHeadTracker::copyIfSingle(const osg::Vec3f& values, float* xyz) const {
+    if (std::string_view(model.type) == "LHeadTracker")
+        std::copy_n(values.ptr(), osg::Vec3f::num_components, xyz);
+    return 0;
 }
 
 osg::Vec4f LHeadTracker::getEuler(const osg::Matrixd& rotation) {

@@ -39,10 +39,18 @@ public:
 
     /// The position before it is scaled: the first unit's, or the second's while the first is out of range.
     osg::Vec3f getTranslate() const;
-    /// Pitch, yaw and roll in degrees, and the same as a rotation in the host's axes. No turn with two units.
-    osg::Vec3f getRotate() const { return isDual() ? osg::Vec3f() : units.front().pose.angles(); }
+    /// The rotation in the host's axes. No turn with two units.
     osg::Quat getRotateQ() const { return isDual() ? osg::Quat() : units.front().pose.orientation(); }
     osg::Matrixd getRotateM() const { return osg::Matrixd(getRotateQ()); }
+    /// Copy the position before it is scaled, or the pitch, yaw and roll in degrees, into `xyz`. Only a single head
+    /// tracker does; the others leave the three floats as they were. Always 0.
+    int getTranslate(float* xyz) const;
+    int getRotate(float* xyz) const;
+    /// Always (0, 0, 0): the angles are had through getRotate(float*).
+    osg::Vec3f getRotate() const { return {}; }
+    osg::Vec3f getRotateA() const { return {}; }
+    /// The pose is shown by the pins alone.
+    void printPos() const {}
 
     /// The turns about x, y and z, in radians, that give a rotation matrix.
     static osg::Vec4f getEuler(const osg::Matrixd& rotation);
@@ -71,6 +79,8 @@ private:
 
     static Model headTracker(const char* type, const char* caption, std::size_t unitCount);
     bool isDual() const { return units.size() > 1; }
+    /// Copies the three values when this is a single head tracker.
+    int copyIfSingle(const osg::Vec3f& values, float* xyz) const;
 
     korvex::OutputPin<korvex::MessageVec3> positionPin{*this, "Position"};
     korvex::OutputPin<korvex::MessageQuat> orientationPin{*this, "Orientation"};

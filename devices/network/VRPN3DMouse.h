@@ -23,6 +23,8 @@ public:
 
     void sendAnalogEvent(const osg::Vec3f& translation, const osg::Vec3f& twist);
     void sendButtonEvent(unsigned button, unsigned state);
+    /// Takes no events: all that the mouse does arrives through VRPN, in `update`.
+    void processEvent(const std::string& /*event*/, void* /*data*/) {}
 
 private:
     static void handle_analog(void* userData, const vrpn::AnalogReport& report);

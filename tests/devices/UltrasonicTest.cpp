@@ -17,6 +17,16 @@ struct Ultrasonic : DeviceTest {
         return frames();
     }
 
+    /// What the tracker copies of its position and its angles into arrays that hold 7.
+    static std::pair<std::array<float, 3>, std::array<float, 3>> copied(const LHeadTracker& tracker) {
+        std::pair<std::array<float, 3>, std::array<float, 3>> values;
+        values.first.fill(7);
+        values.second.fill(7);
+        EXPECT_EQ(tracker.getTranslate(values.first.data()), 0);
+        EXPECT_EQ(tracker.getRotate(values.second.data()), 0);
+        return values;
+    }
+
     UltrasonicUnit unit;
     std::vector<osg::Vec3f>& positions = host.recordValues<osg::Vec3f>("De|0#Position");
     std::vector<osg::Quat>& orientations = host.recordValues<osg::Quat>("De|0#Orientation");
@@ -33,7 +43,8 @@ TEST_F(Ultrasonic, HeadTrackerGoesFromHandshakeToPose) {
     EXPECT_THAT(orientations, ElementsAre(IsRotation(0, 0, 0, 1), IsRotation(0.038135, -0.268536, 0.189308, 0.943714)));
 
     auto& tracker = *device<LHeadTracker>("LHeadTracker");
-    EXPECT_THAT(tracker.getRotate(), IsAt(10, 20, 30));
+    EXPECT_THAT(copied(tracker), FieldsAre(ElementsAre(0, -5, -1), ElementsAre(10, 20, 30)));
+    EXPECT_THAT(tracker.getRotate(), IsAt(0, 0, 0));
     tracker.setSlaveTransmitterType(0);
     frames();
     EXPECT_EQ(unit.received(), "*R*\x05*D*d*d" + bytes({0x2A, 0x24, 0x02, 0x01, 0x00}) + "*d");
@@ -87,6 +98,7 @@ TEST_F(Ultrasonic, SecondUnitStandsInWhileTheFirstIsOutOfRange) {
     EXPECT_THAT(tracker->getTranslate(), IsAt(1, -3, 2));
     report(trackerRecord(outOfRange));
     EXPECT_THAT(tracker->getTranslate(), IsAt(4, 0, 0));
+    EXPECT_THAT(copied(*tracker), FieldsAre(Each(7), Each(7)));
     EXPECT_THAT(positions.back(), IsAt(1, -3, 2));
     EXPECT_EQ(second.received(), unit.received());
     EXPECT_EQ(closeDevices(), "closing Logitech Head Tracker Dual\n");
