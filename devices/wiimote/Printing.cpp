@@ -68,7 +68,7 @@ void handle_ctrl_status(const wiimote_t& remote) {
     const auto lit = [&](Led led) { return (remote.leds & led) != 0; };
     printHeading("CONTROLLER STATUS", remote);
     std::printf("attachment:      %i\n", static_cast<int>(remote.expansion));
-    std::printf("speaker:         0\n"); // The kernel's driver never switches it on.
+    std::printf("speaker:         %i\n", (remote.state & SpeakerInUse) != 0);
     std::printf("ir:              %i\n", (remote.state & CameraInUse) != 0);
     std::printf("leds:            %i %i %i %i\n", lit(Led1), lit(Led2), lit(Led3), lit(Led4));
     std::printf("battery:         %f %%\n", remote.batteryLevel * 100);

@@ -154,18 +154,20 @@ void Wiimote::handle(std::size_t number, const wiimote_t& remote) {
 }
 
 void Wiimote::handle_event(std::size_t number, const wiimote_t& remote) {
-    const auto send = [sender = senderOf(number)](const char* pin, const korvex::KorvexMessage& message) {
-        korvex::world().getEventDispatcherPtr()->reportEvent(sender + '#' + pin, message);
+    // The device is looked up for each message, for a receiver may take it away.
+    const auto send = [sender = senderOf(number)](auto Wiimote::*pin, auto message) {
+        if (auto* device = dynamic_cast<Wiimote*>(korvex::world().getEventDispatcherPtr()->findObject(sender)))
+            (device->*pin).send(std::move(message));
     };
     for (const auto& [bit, name] : buttonNames) {
         if (remote.buttons & ~remote.heldButtons & bit)
-            send("Button", korvex::MessageString{name});
+            send(&Wiimote::buttonPin, korvex::MessageString{name});
         else if (remote.releasedButtons & bit)
-            send("Button", korvex::MessageString{std::string(name) + ".rel"});
+            send(&Wiimote::buttonPin, korvex::MessageString{std::string(name) + ".rel"});
     }
     if (remote.state & AccelerometerInUse) {
         const auto [roll, pitch, yaw] = remote.orientation;
-        send("Orientation", korvex::MessageVec3{{roll, pitch, yaw}});
+        send(&Wiimote::orientationPin, korvex::MessageVec3{{roll, pitch, yaw}});
     }
     if (remote.state & CameraInUse)
         printInfrared(remote.infrared);

@@ -41,6 +41,10 @@ private:
     std::optional<std::size_t> motorIndex; ///< The remote whose motor it runs.
 
     korvex::InputPin<korvex::MessageBool> vibrationPin{*this, "Vibration", &Wiimote::onMessageVibration};
+    /// A button's name as it is pressed ("A"), and with ".rel" as it is let go.
+    korvex::OutputPin<korvex::MessageString> buttonPin{*this, "Button"};
+    /// Roll, pitch and yaw in degrees, after each input while the accelerometer is on.
+    korvex::OutputPin<korvex::MessageVec3> orientationPin{*this, "Orientation"};
 };
 
 } // namespace korvexDP_base

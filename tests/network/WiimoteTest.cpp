@@ -1,6 +1,7 @@
 #include "FakeRemotes.h"
 #include "TestHost.h"
 
+#include <wiimote/Printing.h>
 #include <wiimote/Wiimote.h>
 
 #include <gmock/gmock.h>
@@ -43,7 +44,7 @@ TEST_F(Wiimote, LightsAllRemotesAndHearsTheFirstTwoEachOnItsOwnPins) {
     EXPECT_THAT(startUp, HasSubstr("Connected to 3 pWiimote (of 3 found).\n"));
     EXPECT_THAT(startUp,
                 HasSubstr("\n\n--- CONTROLLER STATUS [wiimote id 2] ---\nattachment:      0\nspeaker:         0\n"
-                          "ir:              0\nleds:            0 1 0 0\nbattery:         75.000000 %\n"));
+                          "ir:              1\nleds:            0 1 0 0\nbattery:         75.000000 %\n"));
     EXPECT_THAT(remotes[2].leds, ElementsAre(false, false, true, false));
     EXPECT_THAT(remotes[1].motorCommands, ElementsAre(true, false));
     EXPECT_THAT(remotes[2].motorCommands, IsEmpty());
@@ -115,6 +116,30 @@ TEST_F(Wiimote, PrintsWhatHasNoPin) {
     EXPECT_THAT(printedInTwoFrames(), testing::EndsWith("%\nAn expansion was removed.\n"));
     remotes[0].switchOff();
     EXPECT_EQ(printedInTwoFrames(), "\n\n--- DISCONNECTED [wiimote id 1] ---\n");
+}
+
+TEST_F(Wiimote, PrintsTheCameraWhileItIsOn) {
+    remotes[1].available &= ~XWII_IFACE_IR;
+    start({1, 2});
+    EXPECT_THAT(startUp, HasSubstr("[wiimote id 1] ---\nattachment:      0\nspeaker:         0\nir:              1\n"));
+    EXPECT_THAT(startUp, HasSubstr("[wiimote id 2] ---\nattachment:      0\nspeaker:         0\nir:              0\n"));
+    remotes[0].key(XWII_KEY_A, true);
+    remotes[1].key(XWII_KEY_A, true);
+    EXPECT_EQ(printedInTwoFrames(), "IR cursor: (0, 0)\nIR z distance: 0.000000\n");
+    EXPECT_THAT(firstButtons, ElementsAre("A"));
+    EXPECT_THAT(secondButtons, ElementsAre("A"));
+}
+
+TEST(WiimoteStatus, TellsWhatTheRemoteHasSwitchedOn) {
+    wiimote_t remote;
+    remote.id = 3;
+    remote.expansion = wiiuse::Expansion::Guitar;
+    remote.state = wiiuse::SpeakerInUse | wiiuse::Rumbling;
+    remote.leds = wiiuse::Led2 | wiiuse::Led4;
+    remote.batteryLevel = 0.5;
+    EXPECT_EQ(captureOutput([&] { korvexDP_base::handle_ctrl_status(remote); }).out,
+              "\n\n--- CONTROLLER STATUS [wiimote id 3] ---\nattachment:      3\nspeaker:         1\n"
+              "ir:              0\nleds:            0 1 0 1\nbattery:         50.000000 %\n");
 }
 
 TEST(WiimoteAbsent, FailsToOpenAndThenDoesNothing) {

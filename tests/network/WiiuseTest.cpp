@@ -52,6 +52,7 @@ TEST_F(Wiiuse, ARemoteThatIsLostReleasesItsButtonsFirst) {
     EXPECT_THAT(pollButtons(), ElementsAre(0, 0, ButtonB));
     EXPECT_EQ(record.event, Event::Input);
     EXPECT_THAT(pollAll(), ElementsAre(Event::Disconnect));
+    EXPECT_FALSE(record.state & CameraInUse);
     wiiuse_rumble(&record, true);
     EXPECT_TRUE(remote.motorCommands.empty());
 }
@@ -71,6 +72,7 @@ TEST_F(Wiiuse, GravityGivesRollAndPitch) {
 
 TEST_F(Wiiuse, TheSensorBarGivesCursorYawAndDistance) {
     constexpr xwii_event_abs unseen{1023, 1023, 0};
+    EXPECT_TRUE(record.state & CameraInUse);
     remote.move(XWII_EVENT_IR, {{200, 300, 0}, unseen, {336, 300, 0}, unseen});
     pollAll();
     EXPECT_TRUE(record.state & CameraInUse);
@@ -82,7 +84,8 @@ TEST_F(Wiiuse, TheSensorBarGivesCursorYawAndDistance) {
 
     remote.move(XWII_EVENT_IR, {unseen, unseen, unseen, unseen});
     pollAll();
-    EXPECT_FALSE(record.state & CameraInUse);
+    EXPECT_FALSE(record.infrared.sources[0].visible);
+    EXPECT_TRUE(record.state & CameraInUse); // Seeing nothing is not being off.
 }
 
 TEST_F(Wiiuse, TellsOfExpansionsAsTheyComeAndGo) {

@@ -94,11 +94,8 @@ bool decodeCamera(const xwii_event& event, wiimote_t& record) {
         if (visible)
             seen.push_back(source);
     }
-    if (seen.empty()) {
-        record.state &= ~CameraInUse;
+    if (seen.empty())
         return false;
-    }
-    record.state |= CameraInUse;
     aim(seen, record);
     return true;
 }

@@ -69,7 +69,11 @@ bool Remote::openInterfaces() {
     // Only the motor needs the right to write.
     if (xwii_iface_open(device.get(), interfaces | XWII_IFACE_WRITABLE) != 0)
         xwii_iface_open(device.get(), interfaces);
-    return (xwii_iface_opened(device.get()) & buttonInterfaces) != 0;
+    const unsigned opened = xwii_iface_opened(device.get());
+    const bool usable = (opened & buttonInterfaces) != 0;
+    // The kernel runs the camera while its interface is open.
+    state = usable && (opened & XWII_IFACE_IR) ? state | CameraInUse : state & ~CameraInUse;
+    return usable;
 }
 
 bool Remote::poll() {

@@ -38,7 +38,8 @@ enum Led : unsigned { Led1 = 0x10, Led2 = 0x20, Led3 = 0x40, Led4 = 0x80 };
 enum State : unsigned {
     Rumbling = 0x10,
     AccelerometerInUse = 0x20,
-    CameraInUse = 0x80, ///< The infra-red camera sees a source.
+    SpeakerInUse = 0x40, ///< Never set here: the kernel's driver offers no speaker.
+    CameraInUse = 0x80,  ///< The infra-red camera is on, whether or not it sees a source.
 };
 
 /// In degrees. Yaw is the angle away from the infra-red sources, and 0 until some are seen.
