@@ -60,6 +60,13 @@ AreaPose readAreaPose(const DOMNode* element) {
     return pose;
 }
 
+/// Shows the pose that the file gives the art area, and gives it back as the pose at rest, from which the next grab or
+/// scaling goes on.
+AreaPose placeArea(const DOMNode* element, korvex::EnvironmentObject& artArea) {
+    readAreaPose(element).applyTo(artArea);
+    return AreaPose::of(artArea);
+}
+
 } // namespace
 
 void QVEnvironment::clearArtwork() {
@@ -111,8 +118,7 @@ void QVEnvironment::loadArtwork(const std::string& path) {
     SwitchContext(Controller::getTypeByName(getStringValue(parameters, "DefaultContext")));
     if (!currentController->isTurnedOn())
         currentController->switchOn();
-    readAreaPose(parameters).applyTo(*artArea);
-    area = AreaPose::of(*artArea);
+    area = placeArea(parameters, *artArea);
     loadControllers(contexts);
     logger.noticeLog("Quenvara Scene: '%s' loaded.", path.c_str());
 }
@@ -149,8 +155,7 @@ void QVEnvironment::importScene(const std::string& path) {
     }
 
     clearArtwork();
-    // The recorded pose only becomes the pose at rest: the strokes are first shown in an area that has been reset.
-    area = readAreaPose(scene);
+    area = placeArea(scene, *artArea);
     const int strokeCount = getIntValue(findNodeByName(document->root(), "StrokeCount"), "StrokeCount", -1);
     printLine("   ... importing " + std::to_string(strokeCount) + " brush strokes...");
     importer->importStrokes(document->root());

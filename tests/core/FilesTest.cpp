@@ -1,4 +1,5 @@
 #include "Ball.h"
+#include "IsAt.h"
 #include "core/ArtWorkFolder.h"
 #include "core/Menus.h"
 
@@ -89,6 +90,22 @@ TEST_F(Files, AFileBringsBackTimeTechniqueAndPose) {
     EXPECT_FALSE(painting.isTurnedOn());
     EXPECT_TRUE(controller().isTurnedOn());
     EXPECT_THAT(save(), HasSubstr(artWork("<ArtTime>100.5</ArtTime>" + parameters)));
+}
+
+TEST_F(Files, AnImportedPoseIsShownAtOnceAndTheNextGrabGoesOnFromIt) {
+    test::writeFile(userData + "modeller_scene_01.xml", "<Modeller><Scene><QVArea-Position>5 0 0</QVArea-Position>"
+                                                        "<QVArea-Scale>2 2 2</QVArea-Scale></Scene></Modeller>");
+    sendTo("Import", korvex::MessageBool{true});
+    const auto shown = [&](const osg::Vec3f& point) { return point * artArea().getMatrix(); };
+    EXPECT_THAT(shown({0, 0, 0}), test::IsAt(5, 0, 0));
+    EXPECT_THAT(shown({1, 0, 0}), test::IsAt(7, 0, 0));
+
+    moveTo({1, 1, 0});
+    sendTo("Sensor_1_actionMain", korvex::MessageBool{true});
+    moveTo({1.1F, 1, 0});
+    sendTo("Sensor_1_actionMain", korvex::MessageBool{false});
+    EXPECT_THAT(shown({0, 0, 0}), test::IsAt(5.1, 0, 0));
+    EXPECT_THAT(shown({1, 0, 0}), test::IsAt(7.1, 0, 0));
 }
 
 TEST_F(Files, AFileMayBeCalledAnything) {
