@@ -158,7 +158,8 @@ void QVEnvironment::importScene(const std::string& path) {
     area = placeArea(scene, *artArea);
     const int strokeCount = getIntValue(findNodeByName(document->root(), "StrokeCount"), "StrokeCount", -1);
     printLine("   ... importing " + std::to_string(strokeCount) + " brush strokes...");
-    importer->importStrokes(document->root());
+    // What is painted next comes after the recording, as it comes after the saved time of a loaded work.
+    loadedArtTime = importer->importStrokes(document->root());
     currentController->switchOn();
 }
 

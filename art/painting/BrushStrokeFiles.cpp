@@ -4,6 +4,7 @@
 #include <korvex/Finite.h>
 #include <modelexport/Export.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace APQUENVARA {
@@ -15,6 +16,12 @@ namespace {
 
 /// The rate given to the samples of a stroke that was saved without times.
 constexpr double untimedSamplesPerSecond = 100;
+
+/// Times that a stroke can be played with: from 0 on, never back, and moving on where there are two samples or more.
+bool arePaintedTimes(const osg::DoubleArray& times) {
+    return times.empty() ||
+           (times.front() >= 0 && std::ranges::is_sorted(times) && (times.size() == 1 || times.back() > times.front()));
+}
 
 /// A recorded mesh's radius, by the diameter of the brush that stands for it.
 constexpr double recordedRadiusPerDiameter = 25;
@@ -90,11 +97,15 @@ void BrushStroke::loadSamples(const DOMNode* samples) {
         const osg::Vec3f position = getVec3Value(sample, "Position");
         if (!positions->empty() && !areApart(position, positions->back()))
             continue;
-        timeStamps->push_back(recordedStartTime == 0 ? static_cast<double>(positions->size()) / untimedSamplesPerSecond
-                                                     : getDoubleValue(sample, "TimeStamp", 0));
+        timeStamps->push_back(getDoubleValue(sample, "TimeStamp", 0));
         positions->push_back(position);
         orientations->push_back(getVec4Value(sample, "Orientation"));
     }
+    // Older files kept no times, and began every stroke at 0. The first stroke of a new work or of an import begins
+    // there too, and keeps the times that it was made with.
+    if (recordedStartTime == 0 && !arePaintedTimes(*timeStamps))
+        for (std::size_t i = 0; i < timeStamps->size(); ++i)
+            (*timeStamps)[i] = static_cast<double>(i) / untimedSamplesPerSecond;
     sampledSpline->dirty();
 }
 

@@ -159,10 +159,16 @@ void Ctrl_FreeHandPainting::save(korvex::DOMNode* element) {
     savePoAs(element);
 }
 
-void Ctrl_FreeHandPainting::importStrokes(const korvex::DOMNode* recording) {
+double Ctrl_FreeHandPainting::importStrokes(const korvex::DOMNode* recording) {
     for (const RecordedStroke& recorded : readRecordedStrokes(recording))
         createBrushStroke()->createFromImport(recorded);
     printLine("Strokes loaded: " + std::to_string(poas.size()));
+    // A recording keeps no times. Begun where the playback shows them, one after the other, the strokes keep their
+    // places on the time line when the work is saved and loaded again.
+    placeStrokesOnTimeLine(false);
+    for (BrushStroke& stroke : strokes())
+        stroke.setStartTime(stroke.playbackStartTime);
+    return getTotalTime();
 }
 
 } // namespace APQUENVARA

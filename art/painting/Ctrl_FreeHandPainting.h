@@ -38,7 +38,8 @@ public:
 
     void load(const korvex::DOMNode* element, const std::vector<korvex::DOMNode*>& objects) override;
     void save(korvex::DOMNode* element) override;
-    void importStrokes(const korvex::DOMNode* recording) override;
+    /// Into a work that has just been cleared.
+    double importStrokes(const korvex::DOMNode* recording) override;
 
     /// Brush and tongs take turns; the eraser is only ever chosen by name.
     int getNextToolType() const override;
@@ -83,6 +84,7 @@ private:
     /// Closes the pauses between the strokes, and says so where it lays them end to end.
     void estimateTiming();
     void placeStrokesOnTimeLine();
+    void placeStrokesOnTimeLine(bool inGroups);
 
     double defaultDiameter;
     osg::ref_ptr<Brush> brush = new Brush;

@@ -95,8 +95,12 @@ void Ctrl_FreeHandPainting::estimateTiming() {
 }
 
 void Ctrl_FreeHandPainting::placeStrokesOnTimeLine() {
-    // The start times of a work that was never saved may be those of an import, which makes all strokes at once.
-    const bool inGroups = environment->getLoadedArtTime() != 0;
+    // Strokes go together only in a work that brought an art time with it, from a file or a recording. Older files
+    // kept none, and began every stroke at 0.
+    placeStrokesOnTimeLine(environment->getLoadedArtTime() != 0);
+}
+
+void Ctrl_FreeHandPainting::placeStrokesOnTimeLine(bool inGroups) {
     const BrushStroke* leader = nullptr;
     double nextStart = 0;
     for (BrushStroke& stroke : strokes()) {

@@ -35,16 +35,53 @@ TEST_F(PaintingFiles, BothTechniquesComeBackAsTheyWereSaved) {
     EXPECT_TRUE(stroke(1).getLeadingSpline()->isClosed());
 }
 
+/// Each stroke's sample times and its start on the time line.
+std::vector<std::pair<std::vector<double>, double>> timings() {
+    std::vector<std::pair<std::vector<double>, double>> all;
+    for (std::size_t i = 0; i < Painter::objects().size(); ++i)
+        all.emplace_back(Painter::stroke(i).getTimeStamps()->asVector(), Painter::stroke(i).playbackStartTime);
+    return all;
+}
+
 TEST_F(PaintingFiles, LoadingDropsRepeatsAndMendsWhatIsMissing) {
     const std::vector<std::pair<std::string, double>> samples{{"0 0 0", 5}, {"0 0 0.0005", 6}, {"0 0 0.002", 7}};
+    const std::vector<std::pair<std::string, double>> untimed{{"0 0 0", 0}, {"0 0 0.0005", 0}, {"0 0 0.002", 0}};
     const Output output = captureOutput([&] {
-        load(painting(9, strokeElement(1, samples) + strokeElement(0, samples) + element("Brush-Stroke", "")));
+        load(painting(9, strokeElement(1, samples) + strokeElement(0, untimed) + element("Brush-Stroke", "")));
     });
     EXPECT_EQ(output.err, "   Loading failed - parameters node missing. \n");
     ASSERT_EQ(objects().size(), 3u);
     EXPECT_THAT(stroke(0).getTimeStamps()->asVector(), ElementsAre(5, 7));
     EXPECT_THAT(stroke(1).getTimeStamps()->asVector(), ElementsAre(0, 0.01));
     EXPECT_FALSE(isShown(stroke(2)));
+}
+
+TEST_F(PaintingFiles, OnlyAStrokeBegunAtZeroWithoutTimesToPlayIsGivenNewOnes) {
+    const std::vector<double> renewed{0, 0.01, 0.02};
+    const std::tuple<double, std::vector<double>, std::vector<double>> cases[]{
+        {0, {0, 0, 0}, renewed},   {0, {0, 0.5, 0.25}, renewed},
+        {0, {-1, 0, 1}, renewed},  {0, {0.02, 0.5, 1}, {0.02, 0.5, 1}},
+        {3, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& [start, times, loaded] : cases) {
+        load(painting(9, strokeElement(start, {{"0 0 0", times[0]}, {"1 0 0", times[1]}, {"2 0 0", times[2]}})));
+        EXPECT_EQ(stroke().getTimeStamps()->asVector(), loaded) << start << ", " << testing::PrintToString(times);
+    }
+}
+
+TEST_F(PaintingFiles, AStrokeBegunInTheFirstFrameOfANewSceneComesBackAsItWasPainted) {
+    moveTo({0, 1, 0});
+    click("newScene@Ctrl_FreeHandPainting");
+    press();
+    for (const float x : {0.0F, 0.5F, 1.0F, 2.0F})
+        moveTo({x, 1, 0});
+    release();
+    paintLine(2);
+    ASSERT_EQ(stroke(0).recordedStartTime, 0);
+    const auto painted = timings();
+
+    load(save());
+    EXPECT_EQ(timings(), painted);
 }
 
 TEST_F(PaintingFiles, TheExampleLoadsWithoutComplaintAndStandsAboveTheGround) {
@@ -105,6 +142,24 @@ TEST_F(Import, ARibbonKeepsItsLookUntilATiltingIsChosen) {
     EXPECT_EQ(surfaceOf(stroke()).getLeadSplineArray()->size(), 2u * 5 + 1);
     stroke().GUIItemClicked("AxisFrameAdapter");
     EXPECT_EQ(surfaceOf(stroke()).getLeadSplineArray()->size(), 3u);
+}
+
+TEST_F(Import, ARecordingPlaysStrokeAfterStrokeAlsoOnceSavedAndLoaded) {
+    import(recordedStroke(2, "1 0 0") + recordedStroke(7, "0 1 0") + recordedStroke(19, "0 0 1"));
+    // What is painted at once still comes after the recording.
+    paintLine(1);
+    const auto played = timings();
+    ASSERT_EQ(played.size(), 4U);
+    for (std::size_t i = 1; i < played.size(); ++i)
+        EXPECT_GT(played[i].second, played[i - 1].second + played[i - 1].first.back()) << i;
+
+    load(save());
+    EXPECT_EQ(timings(), played);
+    const double total = controller<APQUENVARA::Ctrl_FreeHandPainting>().getTotalTime();
+    click("PlaybackSlider;" + std::to_string((played[1].second - 0.1) / total));
+    frames();
+    EXPECT_TRUE(isShown(stroke(0)));
+    EXPECT_FALSE(isShown(stroke(1)));
 }
 
 TEST_F(Import, DamagedStrokesAreSkippedWithALineEach) {
