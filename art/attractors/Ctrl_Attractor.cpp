@@ -46,7 +46,7 @@ void Ctrl_Attractor::postInitialize() {
 
 void Ctrl_Attractor::turnOn() {
     Controller::turnOn();
-    Utils::switchGUILayout("Attractors");
+    Utils::switchGUILayout(getLayoutName());
 }
 
 Attractor* Ctrl_Attractor::addAttractor(const std::string& systemName) {

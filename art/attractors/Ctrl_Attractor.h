@@ -20,6 +20,7 @@ public:
     void createMenuStructure(korvexUtils::Menu& menu) override;
     void guiItemClicked(const std::string& id) override;
     void switchGUIVisibility() override;
+    std::string getLayoutName() const override { return "Attractors"; }
     void load(const korvex::DOMNode* element, const std::vector<korvex::DOMNode*>& objects) override;
     void save(korvex::DOMNode* element) override;
 

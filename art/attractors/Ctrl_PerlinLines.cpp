@@ -79,7 +79,7 @@ void Ctrl_PerlinLines::turnOn() {
     korvex::world().getEventDispatcherPtr()->insertEventInterconnection(
         tracked ? "De|0#" + positionPin.getName() : "Wr#Ab|navigation::KMTracker#PositionRight",
         positionPin.getAddress());
-    Utils::switchGUILayout("PerlinLines");
+    Utils::switchGUILayout(getLayoutName());
 }
 
 void Ctrl_PerlinLines::turnOff() {

@@ -23,6 +23,7 @@ public:
     /// What the magnet or the wand did to the bundles ends when the tool is left.
     void switchTools(int toolType) override;
     void switchGUIVisibility() override;
+    std::string getLayoutName() const override { return "PerlinLines"; }
     void load(const korvex::DOMNode* element, const std::vector<korvex::DOMNode*>& objects) override;
     void save(korvex::DOMNode* element) override;
 

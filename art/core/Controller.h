@@ -57,6 +57,9 @@ public:
     virtual void load(const korvex::DOMNode* element, const std::vector<korvex::DOMNode*>& objects) = 0;
     virtual void save(korvex::DOMNode* element) = 0;
 
+    /// The GUI layout that the technique's author works with: the one that turning the technique on shows.
+    virtual std::string getLayoutName() const = 0;
+
     /// The type of the tool behind the current one in the list, which wraps around.
     virtual int getNextToolType() const;
     /// Makes the list's first tool of that type the current one.

@@ -14,6 +14,9 @@ namespace APQUENVARA {
 
 namespace {
 
+/// The same for every technique.
+const std::string audienceLayout = "FHP - Audience Mode";
+
 bool namesFile(const std::string& click) {
     return click.starts_with("LoadArtWork@") || click.starts_with("SaveArtWork@");
 }
@@ -121,7 +124,8 @@ void QVEnvironment::newScene(int type) {
 
 void QVEnvironment::switchMode() {
     audienceMode = !audienceMode;
-    switchLayoutPin.send({audienceMode ? "FHP - Audience Mode" : "FHP - Author Mode"});
+    // The author gets back the panel of the technique in hand, whose tool is still current.
+    switchLayoutPin.send({audienceMode ? audienceLayout : currentController->getLayoutName()});
     printLine(audienceMode ? "Switched to Audience mode" : "Switched to Author mode");
 }
 

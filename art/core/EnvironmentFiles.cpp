@@ -117,7 +117,7 @@ void QVEnvironment::loadArtwork(const std::string& path) {
     loadedArtTime = getDoubleValue(parameters, "ArtTime", 0.0);
     SwitchContext(Controller::getTypeByName(getStringValue(parameters, "DefaultContext")));
     if (!currentController->isTurnedOn())
-        currentController->switchOn();
+        switchOnCurrentController();
     area = placeArea(parameters, *artArea);
     loadControllers(contexts);
     logger.noticeLog("Quenvara Scene: '%s' loaded.", path.c_str());
@@ -160,7 +160,7 @@ void QVEnvironment::importScene(const std::string& path) {
     printLine("   ... importing " + std::to_string(strokeCount) + " brush strokes...");
     // What is painted next comes after the recording, as it comes after the saved time of a loaded work.
     loadedArtTime = importer->importStrokes(document->root());
-    currentController->switchOn();
+    switchOnCurrentController();
 }
 
 void QVEnvironment::loadTemplate(const std::string& path) {

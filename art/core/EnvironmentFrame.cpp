@@ -53,7 +53,7 @@ void QVEnvironment::autoSave() {
 
 void QVEnvironment::finishStartUp() {
     createMenuAbilities();
-    currentController->switchOn();
+    switchOnCurrentController();
 
     osgUtil::SmoothingVisitor smoothing;
     smoothing.setCreaseAngle(creaseAngle);

@@ -147,6 +147,12 @@ void QVEnvironment::SwitchContext(int type) {
                        "' not found!");
         return;
     }
+    switchOnCurrentController();
+}
+
+void QVEnvironment::switchOnCurrentController() {
+    // The technique puts its author's panel up, in place of the audience's.
+    audienceMode = false;
     currentController->switchOn();
 }
 

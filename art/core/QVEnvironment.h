@@ -69,6 +69,8 @@ private:
     // Start-up
     bool addController(const std::string& name, korvex::DOMNode* parameters);
     Controller* findLastController(int type) const;
+    /// Also ends the audience mode.
+    void switchOnCurrentController();
 
     // Frame
     void autoSave();

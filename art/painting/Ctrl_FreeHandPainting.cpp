@@ -70,11 +70,11 @@ void Ctrl_FreeHandPainting::update() {
 
 void Ctrl_FreeHandPainting::turnOn() {
     Controller::turnOn();
-    Utils::switchGUILayout(layout);
+    Utils::switchGUILayout(getLayoutName());
 }
 
 void Ctrl_FreeHandPainting::switchGUIVisibility() {
-    Utils::toggleGUILayout(layout, "Ctrl_FreeHandPainting::switchGUIVisibility");
+    Utils::toggleGUILayout(getLayoutName(), "Ctrl_FreeHandPainting::switchGUIVisibility");
 }
 
 void Ctrl_FreeHandPainting::activateTool() {

@@ -35,6 +35,7 @@ public:
     void debugAction() override { switchGUIVisibility(); }
     void setColour(const osg::Vec4f& colour) override { brush->getColorAdapter()->setColor(colour); }
     void switchGUIVisibility() override;
+    std::string getLayoutName() const override { return layout; }
 
     void load(const korvex::DOMNode* element, const std::vector<korvex::DOMNode*>& objects) override;
     void save(korvex::DOMNode* element) override;
@@ -66,8 +67,6 @@ protected:
     virtual void reportUnsupportedTool() const;
     bool isBrushCurrent() const { return currentTool->getType() == ToolType::Brush; }
 
-    const char* layout;
-
 private:
     auto strokes() const {
         return poas | std::views::transform([](const osg::ref_ptr<PoA>& object) -> BrushStroke& {
@@ -86,6 +85,7 @@ private:
     void placeStrokesOnTimeLine();
     void placeStrokesOnTimeLine(bool inGroups);
 
+    const char* layout;
     double defaultDiameter;
     osg::ref_ptr<Brush> brush = new Brush;
     bool showControlPoints = false;

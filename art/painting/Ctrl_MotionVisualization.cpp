@@ -51,7 +51,7 @@ void Ctrl_MotionVisualization::reportUnsupportedTool() const {
 }
 
 void Ctrl_MotionVisualization::switchGUIVisibility() {
-    Utils::toggleGUILayout(layout);
+    Utils::toggleGUILayout(getLayoutName());
 }
 
 void Ctrl_MotionVisualization::activateTool() {

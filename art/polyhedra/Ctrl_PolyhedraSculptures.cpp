@@ -13,8 +13,6 @@
 namespace APQUENVARA {
 namespace {
 
-constexpr const char* layoutName = "PolyhedraSculptures";
-
 /// The buttons of the tools that need a sculpture. This technique has no rotation tool, so that one is refused.
 const std::map<std::string_view, int> editingTools{{"Tool_Brush", ToolType::PSBrush},
                                                    {"Tool_Magnet", ToolType::Magnet},
@@ -45,7 +43,7 @@ void Ctrl_PolyhedraSculptures::postInitialize() {
 
 void Ctrl_PolyhedraSculptures::turnOn() {
     if (APGUI::GUI_Controller* gui = Utils::findGUIController())
-        gui->switchLayout(layoutName);
+        gui->switchLayout(getLayoutName());
     else
         printError("Ctrl_PolyhedraSculptures::turnOn", "There is problem with GUI controller");
     turnOnTool();
@@ -113,7 +111,7 @@ void Ctrl_PolyhedraSculptures::setColour(const osg::Vec4f&) {
 }
 
 void Ctrl_PolyhedraSculptures::switchGUIVisibility() {
-    Utils::toggleGUILayout(layoutName, "Ctrl_PolyhedraSculptures::switchGUIVisibility");
+    Utils::toggleGUILayout(getLayoutName(), "Ctrl_PolyhedraSculptures::switchGUIVisibility");
 }
 
 void Ctrl_PolyhedraSculptures::load(const korvex::DOMNode*, const std::vector<korvex::DOMNode*>& objects) {

@@ -27,6 +27,7 @@ public:
     void guiSliderChanged(const std::string& id, float value) override;
     void setColour(const osg::Vec4f& colour) override;
     void switchGUIVisibility() override;
+    std::string getLayoutName() const override { return "PolyhedraSculptures"; }
 
     /// Stops at the first sculpture that fails, and keeps those before it.
     void load(const korvex::DOMNode* element, const std::vector<korvex::DOMNode*>& objects) override;

@@ -41,6 +41,8 @@ public:
     void switchTools(int toolType) override;
     void setColour(const osg::Vec4f& colour) override { hoopColor = colour; }
     void switchGUIVisibility() override;
+    /// The one for editing, or for the simulation while it runs.
+    std::string getLayoutName() const override;
     void createMenuStructure(korvexUtils::Menu& parent) override;
     void guiItemClicked(const std::string& id) override;
     void guiSliderChanged(const std::string& id, float value) override;

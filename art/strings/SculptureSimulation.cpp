@@ -8,13 +8,6 @@
 #include <korvex/Logger.h>
 
 namespace APQUENVARA {
-namespace {
-
-const char* currentLayout() {
-    return PhysXManager::getInstance().isSimulating() ? "SS - Simulation" : "SS - Advanced";
-}
-
-} // namespace
 
 void Ctrl_StringSculptures::startSimulation() {
     PhysXManager& physx = PhysXManager::getInstance();
@@ -62,13 +55,17 @@ void Ctrl_StringSculptures::updatePoAs() {
         hoop->update();
 }
 
+std::string Ctrl_StringSculptures::getLayoutName() const {
+    return PhysXManager::getInstance().isSimulating() ? "SS - Simulation" : "SS - Advanced";
+}
+
 void Ctrl_StringSculptures::activateMode() const {
     if (isTurnedOn())
-        Utils::switchGUILayout(currentLayout());
+        Utils::switchGUILayout(getLayoutName());
 }
 
 void Ctrl_StringSculptures::switchGUIVisibility() {
-    Utils::toggleGUILayout(currentLayout(), "Ctrl_StringSculptures::switchGUIVisibility");
+    Utils::toggleGUILayout(getLayoutName(), "Ctrl_StringSculptures::switchGUIVisibility");
 }
 
 } // namespace APQUENVARA

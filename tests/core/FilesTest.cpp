@@ -2,10 +2,12 @@
 #include "IsAt.h"
 #include "core/ArtWorkFolder.h"
 #include "core/Menus.h"
+#include "core/Utils.h"
 
 #include <osg/PolygonMode>
 
 #include <gmock/gmock.h>
+#include <gui/Controller.h>
 
 using namespace APQUENVARA;
 using test::captureOutput;
@@ -75,6 +77,37 @@ TEST_F(Files, TheViewOptionsGoRound) {
         EXPECT_EQ(root.getNumChildren(), plain + overlays);
     }
     EXPECT_THAT(layouts, testing::ElementsAre("FHP - Audience Mode", "FHP - Author Mode", "FHP - Audience Mode"));
+}
+
+TEST_F(Files, BackFromTheAudienceTheAuthorHasTheTechniquesOwnPanel) {
+    const auto& layouts = recordValues<std::string>(address + "#SwitchLayout");
+    std::vector<std::string> expected;
+    for (const auto& [technique, panel] : {std::pair{"Ctrl_MotionVisualization", "MV - Author Mode"},
+                                           {"Ctrl_Attractor", "Attractors"},
+                                           {"Ctrl_PerlinLines", "PerlinLines"},
+                                           {"Ctrl_StringSculptures", "SS - Advanced"},
+                                           {"Ctrl_PolyhedraSculptures", "PolyhedraSculptures"}}) {
+        choose(std::string("switchContext@") + technique);
+        choose("SwitchModeTrigger");
+        choose("SwitchModeTrigger");
+        expected.insert(expected.end(), {"FHP - Audience Mode", panel});
+        EXPECT_EQ(Utils::findGUIController()->getLayoutString(), panel);
+    }
+    EXPECT_EQ(layouts, expected);
+}
+
+TEST_F(Files, PuttingATechniqueOnEndsTheAudienceMode) {
+    save();
+    const auto& layouts = recordValues<std::string>(address + "#SwitchLayout");
+    for (const char* command : {"switchContext@Ctrl_StringSculptures", "switchContext@Ctrl_StringSculptures",
+                                "newScene@Ctrl_Attractor", "Scene_Quickload"}) {
+        choose("SwitchModeTrigger");
+        ASSERT_EQ(test::findEntry(*openMenu(), "SwitchModeTrigger")->caption, "Switch to Author mode");
+        click(command);
+        EXPECT_NE(Utils::findGUIController()->getLayoutString(), "FHP - Audience Mode") << command;
+        EXPECT_EQ(test::findEntry(*openMenu(), "SwitchModeTrigger")->caption, "Switch to Audience mode") << command;
+    }
+    EXPECT_EQ(layouts, std::vector<std::string>(4, "FHP - Audience Mode"));
 }
 
 TEST_F(Files, AFileBringsBackTimeTechniqueAndPose) {

@@ -175,6 +175,25 @@ TEST_F(StudioWindow, EachTechniqueIsOneClickAwayAndShowsItsOwnPanel) {
     }
 }
 
+TEST_F(StudioWindow, BackFromTheAudienceTheTechniquesOwnPanelShowsAgain) {
+    hand.click("switchContext@Ctrl_StringSculptures");
+    hand.click("Tool_Hook");
+    hand.moveTo(openSpace);
+    const osg::ref_ptr before = user.look("studio-strings-author");
+
+    mainMenu({"View", "Switch to Audience mode"});
+    hand.moveTo(openSpace);
+    user.look("studio-strings-audience");
+    EXPECT_FALSE(hand.sees("Tool_Hook"));
+
+    mainMenu({"View", "Switch to Author mode"});
+    hand.moveTo(openSpace);
+    for (const char* icon : {"Tool_Hook", "Tool_Selector", "Tool_Rotation"})
+        EXPECT_TRUE(hand.sees(icon)) << icon;
+    EXPECT_EQ(hand.gui().getCurrentTool(), "ToolHook");
+    EXPECT_LT(test::shareChanged(*before, *user.look("studio-strings-back")), 0.01);
+}
+
 TEST_F(StudioWindow, PanelAndKeysReachTheFilesAndSayWhatWentWrong) {
     hand.click("Scene_Quickload");
     EXPECT_TRUE(hand.sees("Quenvara plug-in: ERROR in loading file: 'data/Quenvara/UserData/Quicksave.xml'. "
