@@ -2,6 +2,7 @@
 #include "core/Diagnostics.h"
 #include "core/Menus.h"
 #include "core/QVEnvironment.h"
+#include "core/Utils.h"
 
 #include <korvex/Logger.h>
 #include <korvex/World.h>
@@ -127,6 +128,14 @@ void QVEnvironment::switchMode() {
     // The author gets back the panel of the technique in hand, whose tool is still current.
     switchLayoutPin.send({audienceMode ? audienceLayout : currentController->getLayoutName()});
     printLine(audienceMode ? "Switched to Audience mode" : "Switched to Author mode");
+}
+
+void QVEnvironment::switchGUIVisibility() {
+    // The audience's panel comes back as it went, not as the author's.
+    if (audienceMode)
+        Utils::toggleGUILayout(audienceLayout, "QVEnvironment::switchGUIVisibility");
+    else
+        currentController->switchGUIVisibility();
 }
 
 } // namespace APQUENVARA

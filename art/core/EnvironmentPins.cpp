@@ -87,7 +87,7 @@ void QVEnvironment::createInputPins() {
 
     pins.onTrue("SwitchTool", [this] { currentController->switchTools(currentController->getNextToolType()); });
     pins.onTrue("DebugPurposeKey", [this] { currentController->debugAction(); });
-    pins.onTrue("SwitchGUIVisibility", [this] { currentController->switchGUIVisibility(); });
+    pins.onTrue("SwitchGUIVisibility", [this] { switchGUIVisibility(); });
     pins.onFinite<osg::Vec4f>("Colour", [this](auto& colour) { onMessageColour(colour); });
 
     pins.onValue<int>("QuickLoad", [this](int which) { onMessageQuickLoad(which); });

@@ -46,6 +46,8 @@ public:
     void setSensor0SelectionOn(bool on);
     /// Whether the art area turns by itself. Keeps the panel's switch in step.
     void setAutoRotation(bool on);
+    /// Whether the audience's layout is up, in place of the technique's own.
+    bool isAudienceMode() const { return audienceMode; }
 
     /// Removes every object of every technique, resets the art area and the art time, and leaves the technique off.
     void clearArtwork();
@@ -119,6 +121,8 @@ private:
     bool runCommandWithArgument(const std::string& id);
     void newScene(int type);
     void switchMode();
+    /// Hides the panels, or shows them again.
+    void switchGUIVisibility();
 
     // Files
     void onMessageQuickLoad(int which);

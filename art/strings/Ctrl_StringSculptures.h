@@ -70,7 +70,7 @@ private:
 
     void updatePoAs();
     void createJoints();
-    /// Shows the layout for editing or for the simulation, if the technique is the current one.
+    /// Shows the layout for editing or for the simulation, if the technique is the current one and has the author.
     void activateMode() const;
 
     void addParametersMenu(korvexUtils::Menu& menu) const;

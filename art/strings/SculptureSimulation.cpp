@@ -60,7 +60,8 @@ std::string Ctrl_StringSculptures::getLayoutName() const {
 }
 
 void Ctrl_StringSculptures::activateMode() const {
-    if (isTurnedOn())
+    // The audience may set the sculpture swinging from its own panel, and keeps that panel.
+    if (isTurnedOn() && !environment->isAudienceMode())
         Utils::switchGUILayout(getLayoutName());
 }
 

@@ -110,6 +110,17 @@ TEST_F(Files, PuttingATechniqueOnEndsTheAudienceMode) {
     EXPECT_EQ(layouts, std::vector<std::string>(4, "FHP - Audience Mode"));
 }
 
+TEST_F(Files, TheAudienceHidesAndGetsBackItsOwnPanel) {
+    choose("switchContext@Ctrl_Attractor");
+    choose("SwitchModeTrigger");
+    for (const char* shown : {"Empty", "FHP - Audience Mode", "Empty"}) {
+        sendTo("SwitchGUIVisibility", korvex::MessageBool{true});
+        EXPECT_EQ(Utils::findGUIController()->getLayoutString(), shown);
+    }
+    choose("SwitchModeTrigger");
+    EXPECT_EQ(Utils::findGUIController()->getLayoutString(), "Attractors");
+}
+
 TEST_F(Files, AFileBringsBackTimeTechniqueAndPose) {
     const std::string parameters = "<DefaultContext>Ctrl_Attractor</DefaultContext>"
                                    "<QVArea-Position>1 2.5 -3</QVArea-Position>"

@@ -155,6 +155,17 @@ TEST_F(Simulation, ClearingEndsItWithoutTakingAnotherTechniquesPanel) {
     EXPECT_THAT(hooks(), IsEmpty());
 }
 
+TEST_F(Simulation, TheAudienceSetsItSwingingFromItsOwnPanelAndKeepsThatPanel) {
+    hangHook(upper, 0);
+    click("SwitchModeTrigger");
+    click("PlaybackPlayPauseIcon");
+    frames(3);
+    EXPECT_TRUE(physx().isSimulating());
+    EXPECT_EQ(layout(), "FHP - Audience Mode");
+    click("SwitchModeTrigger");
+    EXPECT_EQ(layout(), "SS - Simulation");
+}
+
 TEST_F(Simulation, WithoutAPhysicsSceneItSaysSoAndDoesNotStart) {
     physx().release();
     EXPECT_THAT(test::captureOutput([&] { click("simulation"); }).err, HasSubstr("no physics scene"));
