@@ -129,6 +129,13 @@ bool ComputeThread::iterate(const std::stop_token& stop) {
         point = settings.strategy->compute(point, settings.parameters);
         if (isDiverged(point))
             return false;
+        if (i == total && settings.randomSearch) {
+            // The search judges the cloud as it stands before the last point, which is stored once it passes.
+            addPoints(batch);
+            batch.clear();
+            if (isDegenerate(boundingBox))
+                return false;
+        }
         if (i > settings.warmUpSteps)
             batch.push_back(point * settings.scale);
         if (batch.size() == pointsPerBatch || i == total) {
@@ -138,7 +145,7 @@ bool ComputeThread::iterate(const std::stop_token& stop) {
     }
     // Running off towards minus infinity is no divergence, until scaling or measuring the cloud overflows a float.
     const bool overflowed = boundingBox.valid() && boundingBox.radius2() > std::numeric_limits<float>::max();
-    return !overflowed && !(settings.randomSearch && isDegenerate(boundingBox));
+    return !overflowed;
 }
 
 void ComputeThread::addPoints(std::span<const osg::Vec3f> batch) {

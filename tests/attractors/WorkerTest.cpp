@@ -150,6 +150,44 @@ TEST(AttractorWorker, TwoSearchesAtOnceFindCloudsOfTheRightSize) {
     }
 }
 
+std::atomic<int> searchAttempts;
+
+/// Counts along x. Of three points, the first two span a box of volume y; the last lies at (4, last y, 0) and at least
+/// doubles the volume. Should the search reject the cloud, the next attempt spans 60 and then 120.
+osg::Vec3f stepOfTwoBoxes(osg::Vec3d point, const Parameters& parameters) {
+    const float count = std::floor(point.x()) + 1;
+    if (count == 1)
+        ++searchAttempts;
+    const bool first = searchAttempts == 1;
+    if (count == 4)
+        return {count, first ? static_cast<float>(parameters[1].value) : 0, 0};
+    if (static_cast<int>(count) % 2 == 0)
+        return {count, 0, 0};
+    return {count, first ? static_cast<float>(parameters[0].value) : 60, 1};
+}
+
+TEST(AttractorWorker, ASearchJudgesTheBoxOfAllButTheLastPointAndTakesBothBounds) {
+    const ComputeStrategy stepper{"", 1, {{0, 0, 0, "y", false}, {0, 0, 0, "last y", false}}, stepOfTwoBoxes};
+    const struct {
+        double volume, lastY;
+        bool accepted;
+    } cases[] = {{49.99, 0, false}, {50, 200, true}, {150, 0, true}, {150.01, 0, false}};
+    for (const auto& [volume, lastY, accepted] : cases) {
+        SCOPED_TRACE(volume);
+        ComputeSettings settings = settingsOf(stepper, 3);
+        settings.warmUpSteps = 0;
+        settings.randomSearch = true;
+        settings.parameters[0].value = volume;
+        settings.parameters[1].value = lastY;
+        searchAttempts = 0;
+        Computation run(settings);
+        ASSERT_EQ(run.finish().points->size(), 3);
+        EXPECT_EQ(searchAttempts, accepted ? 1 : 2);
+        EXPECT_EQ(run.box.xMax(), 4); // The last point is stored all the same.
+        EXPECT_EQ(run.box.yMax(), accepted ? static_cast<float>(std::max(volume, lastY)) : 60);
+    }
+}
+
 TEST(AttractorWorker, AnEndlessSearchShowsNothingAndCanBeReplacedOrDestroyed) {
     ComputeSettings endless = lorenz(10000);
     endless.scale = 0;
