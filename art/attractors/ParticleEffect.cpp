@@ -32,6 +32,8 @@ osg::ref_ptr<osgParticle::ParticleSystem> createSystem(const ParticleSettings& s
     osg::StateSet& state = *system->getOrCreateStateSet();
     state.setAttributeAndModes(new osg::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA));
     state.setTextureAttributeAndModes(0, new osg::Texture2D(osgDB::readRefImageFile(settings.texturePath)));
+    // No point size or point sprite: the particles are quads, and a point sprite on Mesa's software renderer makes
+    // each of them a flat grey square.
     state.setMode(GL_LIGHTING, osg::StateAttribute::OFF | osg::StateAttribute::OVERRIDE);
     makeTranslucent(state);
 

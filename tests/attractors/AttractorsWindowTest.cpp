@@ -117,5 +117,21 @@ TEST_F(AttractorsWindow, PerlinLinesTrailParticlesAndShowTheirGuides) {
         EXPECT_GT((pointOf(bundle) - goal).length(), 10) << bundle;
 }
 
+TEST_F(AttractorsWindow, TheSmokeShowsItsTexture) {
+    // Point sprites on the particles' texture unit make every particle a flat grey square on Mesa's software
+    // renderer, though the particles are quads.
+    const auto isSmoke = [](const osg::Vec4f& colour) {
+        return std::min({colour.r(), colour.g(), colour.b()}) > 0.85f;
+    };
+    gui.click("switchContext@Ctrl_PerlinLines");
+    gui.moveTo(centre);
+    for (int nearer = 0; nearer < 30; ++nearer)
+        user.click(5);
+    const double clear = test::shareOf(*user.look("attractors-clear"), isSmoke);
+    user.click();
+    studio.frames(100);
+    EXPECT_GT(test::shareOf(*user.look("attractors-smoke"), isSmoke) - clear, 0.0005);
+}
+
 } // namespace
 } // namespace APQUENVARA
