@@ -50,10 +50,14 @@ void PolyhedraSculpture::updateClipPlanes() {
     const PS_FacePlane* face = activeLayer->getActiveFacePlane();
     if (!face)
         return;
-    const osg::Vec3d normal = face->getPlane().getNormal();
-    const osg::Vec3d centre = osg::Vec3d(face->getPosition()) * activeLayer->getScale();
+    // The planes cut the clip node's children, so the face is taken out of its layer, which is scaled and turned.
+    const osg::Matrixd& layerMatrix = activeLayer->getMatrix();
+    const osg::Vec3d layerCentre = layerMatrix.getTrans();
+    const osg::Vec3d centre = osg::Vec3d(face->getPosition()) * layerMatrix;
+    osg::Vec3d normal = osg::Matrixd::transform3x3(face->getPlane().getNormal(), layerMatrix);
+    normal.normalize();
     const double thickness = activeLayer->getScale() * activeLayer->getComponent().getHeight() + headroom;
-    innerClipPlane->setClipPlane(osg::Plane(normal, centre * innerShare));
+    innerClipPlane->setClipPlane(osg::Plane(normal, layerCentre + (centre - layerCentre) * innerShare));
     outerClipPlane->setClipPlane(osg::Plane(-normal, centre + normal * thickness));
 }
 

@@ -101,3 +101,34 @@ TEST_F(PolyhedraWindow, TheExampleShowsGoldAndBlue) {
     EXPECT_GT(shareOf(*picture, [](const osg::Vec4f& c) { return c.r() > c.b() + 0.2F; }), 0.02);
     EXPECT_GT(shareOf(*picture, [](const osg::Vec4f& c) { return c.b() > c.r() + 0.3F; }), 0.02);
 }
+
+TEST_F(PolyhedraWindow, TheClippedExampleKeepsTheFrontFaceOfItsTurnedLayer) {
+    user.key("F4");
+    const osg::Vec2f middle = gui.pixelOf(shop.sculpture().getWorldMatrices().front().getTrans());
+    gui.chooseAt(middle, {"Layers ...", "Layer 1 ( Icosahedron )"});
+    ASSERT_FALSE(shop.layer().getMatrix().getRotate().zeroRotation());
+    gui.chooseAt(middle, {"Show / Hide ...", "Component Symmetries ...", "Clipped Sculpture"});
+
+    // The face's gold scrolls reach about 2.3 from its centre; what the slab cuts from other faces lies farther out.
+    constexpr float reach = 2.6F;
+    const osg::Vec2f centre = gui.pixelOf(shop.onFace(0, 0));
+    float radius = 0;
+    for (float angle = 0; angle < 2 * osg::PIf; angle += osg::PIf / 8)
+        radius = std::max(
+            radius, (gui.pixelOf(shop.onFace(reach * std::cos(angle), reach * std::sin(angle))) - centre).length());
+    const osg::ref_ptr picture = user.look("polyhedra-example-clipped");
+    int gold = 0;
+    int nearTheFace = 0;
+    for (int y = 0; y < picture->t(); ++y) {
+        for (int x = 0; x < picture->s(); ++x) {
+            const osg::Vec4f c = picture->getColor(x, y);
+            if (c.r() > c.b() + 0.2F && c.g() > c.b()) {
+                ++gold;
+                // The picture's rows run upwards, the pixels' downwards.
+                nearTheFace += (osg::Vec2f(x, picture->t() - 1 - y) - centre).length() < radius;
+            }
+        }
+    }
+    EXPECT_GT(nearTheFace, picture->s() * picture->t() / 200);
+    EXPECT_GT(nearTheFace, gold * 4 / 5);
+}

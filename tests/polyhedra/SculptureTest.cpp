@@ -73,14 +73,26 @@ TEST(Sculpture, ItsMenuFollowsItsState) {
     EXPECT_FALSE(shop.layer().getActiveFacePlane()->isVisible());
 }
 
-TEST(Sculpture, TheClipSlabHoldsTheFrontFaceAndItsComponent) {
+TEST(Sculpture, TheClipSlabHoldsTheFrontFaceAndItsComponentHoweverTheLayerIsTurned) {
     Workshop shop("Octahedron");
-    for (const char* entry : {"Polyhedron-Scale;2", "ComponentVisibility:Clip", "Component-Height;0.5"})
-        shop.choose(entry);
-    const double distance = shop.onFace(0, 0).z();
-    ASSERT_EQ(clipNode().getNumClipPlanes(), 2U);
-    EXPECT_THAT(clipNode().getClipPlane(0)->getClipPlane(), IsAt(osg::Vec4d(0, 0, 1, -0.95 * distance)));
-    EXPECT_THAT(clipNode().getClipPlane(1)->getClipPlane(), IsAt(osg::Vec4d(0, 0, -1, distance + 1.05)));
+    // A layer is turned only by the file it comes from.
+    shop.load(replaced(shop.save(), R"(0 0 0 1(</Orientation>\s*<Scale>))", "0.6 0 0 0.8$1"));
+    ASSERT_FALSE(shop.layer().getMatrix().getRotate().zeroRotation());
+    shop.choose("Polyhedron-Scale;2");
+
+    const osg::Vec3d centre =
+        osg::Vec3d(shop.onFace(0, 0)) * osg::Matrixd::inverse(clipNode().getWorldMatrices().front());
+    const double distance = centre.length();
+    const osg::Vec3d outwards = centre / distance;
+    const auto expectSlabTo = [&](double beyondTheFace) {
+        ASSERT_EQ(clipNode().getNumClipPlanes(), 2U);
+        EXPECT_THAT(clipNode().getClipPlane(0)->getClipPlane(), IsAt(osg::Vec4d(outwards, -0.95 * distance)));
+        EXPECT_THAT(clipNode().getClipPlane(1)->getClipPlane(), IsAt(osg::Vec4d(-outwards, distance + beyondTheFace)));
+    };
+    shop.choose("ComponentVisibility:Clip");
+    expectSlabTo(2 * 0.25 + 0.05);
+    shop.choose("Component-Height;0.5");
+    expectSlabTo(2 * 0.5 + 0.05);
     shop.choose("ComponentVisibility:Whole");
     EXPECT_EQ(clipNode().getNumClipPlanes(), 0U);
 }
