@@ -42,7 +42,8 @@ public:
     /// Makes every face active.
     void resetFacePlaneSymmetries();
 
-    /// Makes the diagram anew, hidden: the lines in which the active faces' planes cut the first, and their crossings.
+    /// Makes the diagram anew: the lines in which the active faces' planes cut the first, and their crossings. Each
+    /// kind is shown while its switch is on, so that rebuilding for one kind leaves the other as the menu tells it.
     void updateStellation();
     void setStellationSegmentsVisible(bool value);
     void setStellationPointsVisible(bool value);

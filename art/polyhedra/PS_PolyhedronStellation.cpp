@@ -43,7 +43,7 @@ void PS_Polyhedron::createStellationSegments() {
         if (face.isActive() && korvexUtils::Math::getPlanesIntersection(facePlanes.front()->getPlane(), face.getPlane(),
                                                                         point, direction)) {
             stellationSegments.push_back(new PS_StellationSegment(point, direction, halfLength));
-            stellationSegments.back()->attachVisual(parent, black, false);
+            stellationSegments.back()->attachVisual(parent, black, stellationSegmentsVisible);
         }
     }
 }
@@ -58,7 +58,7 @@ std::vector<osg::Vec3d> PS_Polyhedron::createStellationPoints() {
     std::vector<osg::Vec3d> crossings = findCrossings(stellationSegments);
     for (const osg::Vec3d& crossing : crossings) {
         stellationPoints.push_back(new PS_ControlPoint(crossing));
-        stellationPoints.back()->createVisual(height, parent, grey, false);
+        stellationPoints.back()->createVisual(height, parent, grey, stellationPointsVisible);
     }
     return crossings;
 }

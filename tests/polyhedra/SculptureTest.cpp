@@ -73,6 +73,33 @@ TEST(Sculpture, ItsMenuFollowsItsState) {
     EXPECT_FALSE(shop.layer().getActiveFacePlane()->isVisible());
 }
 
+TEST(Sculpture, EachRebuildOfTheStellationShowsWhatTheMenuSaysIsShown) {
+    Workshop shop("Hexahedron");
+    // Four lines that cross in four points.
+    const auto shownMarks = [&] {
+        int shown = 0;
+        for (unsigned i = 0; i < shop.layer().getNumChildren(); ++i) {
+            const osg::Node* child = shop.layer().getChild(i);
+            shown += dynamic_cast<const SimpleBox*>(child) && child->getNodeMask() != 0;
+        }
+        return shown;
+    };
+    const auto captionOf = [&](const char* item) { return findEntry(*shop.openMenu(), item)->caption; };
+
+    shop.choose("StellationPointsVisibility");
+    EXPECT_EQ(shownMarks(), 4);
+    shop.choose("StellationSegmentsVisibility");
+    EXPECT_EQ(shownMarks(), 8);
+    EXPECT_EQ(captionOf("StellationPointsVisibility"), "Hide  Intersection points");
+    EXPECT_EQ(captionOf("StellationSegmentsVisibility"), "Hide  Stellations segments");
+
+    shop.choose("StellationPointsVisibility");
+    EXPECT_EQ(shownMarks(), 4);
+    EXPECT_EQ(captionOf("StellationPointsVisibility"), "Show  Intersection points");
+    for (const auto& segment : shop.polyhedron().getStellationSegments())
+        EXPECT_NE(segment->getBar()->getNodeMask(), 0U);
+}
+
 TEST(Sculpture, TheClipSlabHoldsTheFrontFaceAndItsComponentHoweverTheLayerIsTurned) {
     Workshop shop("Octahedron");
     // A layer is turned only by the file it comes from.
