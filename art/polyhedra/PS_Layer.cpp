@@ -13,6 +13,7 @@ using namespace korvex::ReaderWriter;
 namespace {
 
 constexpr double startingHeight = 0.25;
+constexpr double wholeSize = 1;
 const osg::Vec4f startingColor(0.75f, 1, 0.5f, 1);
 
 } // namespace
@@ -60,7 +61,13 @@ void PS_Layer::load(const korvex::DOMNode* element) {
         return;
     }
     orientation = korvex::unitRotation(getQuatValue(parameters, "Orientation"));
-    setScale(getDoubleValue(parameters, "Scale", 1));
+    double readScale = getDoubleValue(parameters, "Scale", wholeSize);
+    // A layer of no size shows nothing and offers the tools no face to draw on; a negative one is turned inside out.
+    if (!(readScale > 0)) {
+        printError("PS_Layer::load", "'Scale' must be above 0 - using 1.");
+        readScale = wholeSize;
+    }
+    setScale(readScale);
 
     if (polyhedron) {
         const korvex::DOMNode* polyhedronElement = findNodeByName(element, "Polyhedron");

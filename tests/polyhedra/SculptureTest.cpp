@@ -201,7 +201,8 @@ TEST(Sculpture, DamagedFilesAreReportedAndWhatLoadsCanBeWorkedOn) {
         {"<ColoringType>1([^]*)<Color>.*</Color>", "<ColoringType>2$1", "At least two user colors"},
         {"<Colors>[^]*</Colors>", "", "'Colors' node missing."},
         {"(<ControlPoint>\\s*<Position>)[^<]*", "$1 3e38 3e38 0", "Not valid vertex array."},
-        {"<Scale>1", "<Scale>0", ""}};
+        {"<Scale>1", "<Scale>0", "'Scale' must be above 0 - using 1."},
+        {"<Scale>1", "<Scale>-2", "'Scale' must be above 0 - using 1."}};
 
     Workshop shop("Hexahedron");
     shop.drawArm();
@@ -219,9 +220,13 @@ TEST(Sculpture, DamagedFilesAreReportedAndWhatLoadsCanBeWorkedOn) {
         for (const char* item : {"ComponentColors-first", "ComponentVisibility:Clip", "StellationPointsVisibility"})
             shop.sculpture().GUIItemClicked(item);
         shop.sculpture().GUISliderChanged("LayerVisbility:0", 0.9F);
+        const std::vector<Vec3f> loaded = positionsOf(shop.component());
         for (const char* tool : {"Tool_Brush", "Tool_Knife", "Tool_Magnet"}) {
             shop.click(tool);
             shop.drag({{2, 1, 0}, {2, -1, 0}});
+        }
+        if (shop.layer().getActiveFacePlane()) {
+            EXPECT_NE(positionsOf(shop.component()), loaded) << "the tools drew nothing";
         }
         EXPECT_THAT(shop.save(), HasSubstr("<ControlPoints"));
     }
