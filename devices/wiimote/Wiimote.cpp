@@ -154,20 +154,19 @@ void Wiimote::handle(std::size_t number, const wiimote_t& remote) {
 }
 
 void Wiimote::handle_event(std::size_t number, const wiimote_t& remote) {
-    // The device is looked up for each message, for a receiver may take it away.
-    const auto send = [sender = senderOf(number)](auto Wiimote::*pin, auto message) {
-        if (auto* device = dynamic_cast<Wiimote*>(korvex::world().getEventDispatcherPtr()->findObject(sender)))
-            (device->*pin).send(std::move(message));
+    // To the address of the instance registered for the remote, whichever instance polls.
+    const auto send = [sender = senderOf(number)](const char* pin, const korvex::KorvexMessage& message) {
+        korvex::world().getEventDispatcherPtr()->reportEvent(sender + '#' + pin, message);
     };
     for (const auto& [bit, name] : buttonNames) {
         if (remote.buttons & ~remote.heldButtons & bit)
-            send(&Wiimote::buttonPin, korvex::MessageString{name});
+            send("Button", korvex::MessageString{name});
         else if (remote.releasedButtons & bit)
-            send(&Wiimote::buttonPin, korvex::MessageString{std::string(name) + ".rel"});
+            send("Button", korvex::MessageString{std::string(name) + ".rel"});
     }
     if (remote.state & AccelerometerInUse) {
         const auto [roll, pitch, yaw] = remote.orientation;
-        send(&Wiimote::orientationPin, korvex::MessageVec3{{roll, pitch, yaw}});
+        send("Orientation", korvex::MessageVec3{{roll, pitch, yaw}});
     }
     if (remote.state & CameraInUse)
         printInfrared(remote.infrared);
